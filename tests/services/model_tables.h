@@ -52,7 +52,9 @@ std::vector<std::string> packageRows(const Table& table) {
                        std::to_string(entry.importer.packageUnit.start.line) + importsText(entry);
     for (const auto& [key, symbols] : entry.importer.packageSymbols) {
       text += " " + std::string(key) + "=";
-      for (const auto& symbol : symbols) text += (&symbol == &symbols.front() ? "" : ",") + symbol.symbolName;
+      // As the package's users see them, the one declared last first.
+      for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)
+        text += (symbol == symbols.rbegin() ? "" : ",") + symbol->symbolName;
     }
     return text;
   });

@@ -38,7 +38,8 @@ using ContextClauseItems = syntax::List<syntax::Spanned<syntax::ContextItem>>;
 
 template <class Unit>
 struct IndexedPackage {
-  // Every declared name key with all its symbols, the one declared last first.
+  // Every declared name key with all its symbols, in the order they are declared (the package's
+  // users see the one declared last first); the table kept with the parse for its part.
   SymbolTable packageSymbols;
   Located<Unit> packageUnit;
 };
@@ -95,10 +96,6 @@ struct Database {
 // The key of the generic package that the package instantiation under `key` instantiates; `key`
 // itself when the index holds no instantiation under it.
 UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key);
-
-// The name keys of a package's (body's) declarative items with their symbols,
-// each name's symbols last declared first.
-SymbolTable groupSymbols(SymbolList pairs);
 
 // The rows one parsed file gives each table, in file order.
 struct DesignIndexRows {

@@ -50,22 +50,20 @@ SymbolRun SymbolRun::joined(std::vector<SymbolRun> runs) {
   return all;
 }
 
-SymbolTable::SymbolTable(SymbolRun run, KeyOrder order) {
+SymbolTable::SymbolTable(SymbolRun run) {
   const std::size_t count = run.symbols_.size();
   if (count == 0) return;
   auto keyOf = [&](uint32_t i) {
     const uint32_t begin = i == 0 ? 0 : run.keyEnds_[i - 1];
     return std::string_view(run.keys_).substr(begin, run.keyEnds_[i] - begin);
   };
-  // Where each symbol goes, by key and then as gathered (or the reverse): every tie broken, so
-  // the order is that of a stable sort.
+  // Where each symbol goes, by key and then as gathered: every tie broken, so the order is that of
+  // a stable sort.
   std::vector<uint32_t> from(count);
   std::iota(from.begin(), from.end(), 0u);
-  const bool lastFirst = order == KeyOrder::LastFirst;
   std::sort(from.begin(), from.end(), [&](uint32_t a, uint32_t b) {
     const int byKey = keyOf(a).compare(keyOf(b));
-    if (byKey != 0) return byKey < 0;
-    return lastFirst ? a > b : a < b;
+    return byKey != 0 ? byKey < 0 : a < b;
   });
   std::size_t keyBytes = 0;
   std::size_t keys = 0;
@@ -74,15 +72,16 @@ SymbolTable::SymbolTable(SymbolRun run, KeyOrder order) {
     keyBytes += keyOf(from[j]).size();
     ++keys;
   }
-  keys_.reserve(keyBytes);
-  groups_.reserve(keys + 1);
+  auto kept = std::make_shared<Kept>();
+  kept->keys.reserve(keyBytes);
+  kept->groups.reserve(keys + 1);
   for (std::size_t j = 0; j < count; ++j) {
     const std::string_view key = keyOf(from[j]);
     if (j > 0 && key == keyOf(from[j - 1])) continue;
-    groups_.push_back({offset32(keys_.size()), offset32(j)});
-    keys_.append(key);
+    kept->groups.push_back({offset32(kept->keys.size()), offset32(j)});
+    kept->keys.append(key);
   }
-  groups_.push_back({offset32(keys_.size()), offset32(count)});
+  kept->groups.push_back({offset32(kept->keys.size()), offset32(count)});
   // The symbols put in place by following each cycle of the permutation: no second block of them.
   std::vector<Symbol>& symbols = run.symbols_;
   constexpr uint32_t kPlaced = UINT32_MAX;
@@ -106,7 +105,8 @@ SymbolTable::SymbolTable(SymbolRun run, KeyOrder order) {
     }
   }
   if (symbols.capacity() > count + count / 4) symbols.shrink_to_fit();
-  symbols_ = std::move(symbols);
+  kept->symbols = std::move(symbols);
+  kept_ = std::move(kept);
 }
 
 SymbolTable::const_iterator SymbolTable::lower_bound(std::string_view key) const {

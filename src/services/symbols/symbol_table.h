@@ -3,10 +3,12 @@
 // The symbols of a declarative part under their name keys, made once and then only read: the
 // symbols in one block in key order, the keys in one string, two offsets per key. A part kept with
 // its parse may declare hundreds of thousands of names, and a map of lists would spend a node, a
-// key string and a block of its own on each.
+// key string and a block of its own on each. Copies share the one block: the index's row of a
+// package and the tables kept with its parse hold the same.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,9 +33,6 @@ class SymbolRun {
   std::string keys_;
   std::vector<uint32_t> keyEnds_;  // of each symbol's key in `keys_`
 };
-
-// Under one key, the symbols in the order they were gathered, or the one gathered last first.
-enum class KeyOrder { AsGathered, LastFirst };
 
 class SymbolTable {
  public:
@@ -77,7 +76,8 @@ class SymbolTable {
   };
 
   SymbolTable() = default;
-  explicit SymbolTable(SymbolRun run, KeyOrder order = KeyOrder::AsGathered);
+  // Under one key, the symbols in the order they were gathered.
+  explicit SymbolTable(SymbolRun run);
 
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
@@ -85,26 +85,32 @@ class SymbolTable {
   // The first key not below `key`.
   const_iterator lower_bound(std::string_view key) const;
   bool empty() const { return size() == 0; }
-  std::size_t size() const { return groups_.empty() ? 0 : groups_.size() - 1; }  // of keys
+  std::size_t size() const { return kept_ ? kept_->groups.size() - 1 : 0; }  // of keys
 
  private:
-  // Where a key begins in `keys_` and where its symbols begin; one more closes the last.
+  // Where a key begins in `keys` and where its symbols begin; one more closes the last.
   struct Group {
     uint32_t key;
     uint32_t first;
   };
 
+  struct Kept {
+    std::vector<Symbol> symbols;
+    std::string keys;
+    std::vector<Group> groups;
+  };
+
   std::string_view keyAt(std::size_t at) const {
-    return std::string_view(keys_).substr(groups_[at].key, groups_[at + 1].key - groups_[at].key);
+    const std::vector<Group>& groups = kept_->groups;
+    return std::string_view(kept_->keys).substr(groups[at].key, groups[at + 1].key - groups[at].key);
   }
   Entry entry(std::size_t at) const {
-    return {keyAt(at), std::span<const Symbol>(symbols_).subspan(groups_[at].first,
-                                                                 groups_[at + 1].first - groups_[at].first)};
+    const std::vector<Group>& groups = kept_->groups;
+    return {keyAt(at),
+            std::span<const Symbol>(kept_->symbols).subspan(groups[at].first, groups[at + 1].first - groups[at].first)};
   }
 
-  std::vector<Symbol> symbols_;
-  std::string keys_;
-  std::vector<Group> groups_;
+  std::shared_ptr<const Kept> kept_;  // null where the table is empty
 };
 
 }  // namespace corvane::services

@@ -30,29 +30,23 @@ std::vector<std::pair<std::string, std::vector<uint32_t>>> contents(const Symbol
 
 using Contents = std::vector<std::pair<std::string, std::vector<uint32_t>>>;
 
-// Keys in code point order, each key's symbols as gathered or the last gathered first, keys that
-// are prefixes of others and an empty table.
+// Keys in code point order, each key's symbols as gathered, keys that are prefixes of others and
+// an empty table.
 TEST(SymbolTable, HoldsEachKeysSymbolsInKeyOrder) {
   struct Case {
     std::vector<std::pair<std::string, uint32_t>> gathered;
-    KeyOrder order;
     Contents expected;
   };
   const std::vector<Case> cases = {
-      {{}, KeyOrder::AsGathered, {}},
-      {{{"b", 1}, {"a", 2}, {"b", 3}, {"ab", 4}, {"a", 5}, {"b", 6}},
-       KeyOrder::AsGathered,
-       {{"a", {2, 5}}, {"ab", {4}}, {"b", {1, 3, 6}}}},
-      {{{"b", 1}, {"a", 2}, {"b", 3}, {"ab", 4}, {"a", 5}, {"b", 6}},
-       KeyOrder::LastFirst,
-       {{"a", {5, 2}}, {"ab", {4}}, {"b", {6, 3, 1}}}},
+      {{}, {}},
+      {{{"b", 1}, {"a", 2}, {"b", 3}, {"ab", 4}, {"a", 5}, {"b", 6}}, {{"a", {2, 5}}, {"ab", {4}}, {"b", {1, 3, 6}}}},
       // Every symbol on a cycle of the sort's permutation of its own, or all on one.
-      {{{"c", 1}, {"b", 2}, {"a", 3}}, KeyOrder::AsGathered, {{"a", {3}}, {"b", {2}}, {"c", {1}}}},
-      {{{"b", 1}, {"c", 2}, {"a", 3}}, KeyOrder::AsGathered, {{"a", {3}}, {"b", {1}}, {"c", {2}}}},
-      {{{"\\X\\", 1}, {"x", 2}, {"X", 3}}, KeyOrder::AsGathered, {{"X", {3}}, {"\\X\\", {1}}, {"x", {2}}}},
+      {{{"c", 1}, {"b", 2}, {"a", 3}}, {{"a", {3}}, {"b", {2}}, {"c", {1}}}},
+      {{{"b", 1}, {"c", 2}, {"a", 3}}, {{"a", {3}}, {"b", {1}}, {"c", {2}}}},
+      {{{"\\X\\", 1}, {"x", 2}, {"X", 3}}, {{"X", {3}}, {"\\X\\", {1}}, {"x", {2}}}},
   };
   for (const Case& c : cases) {
-    const SymbolTable table(runOf(c.gathered), c.order);
+    const SymbolTable table(runOf(c.gathered));
     EXPECT_EQ(contents(table), c.expected);
     EXPECT_EQ(table.empty(), c.expected.empty());
   }
@@ -92,6 +86,14 @@ TEST(SymbolTable, JoinedRunsKeepTheirOrderUnderOneKey) {
   runs.push_back(runOf({{"a", 3}, {"c", 4}, {"b", 5}}));
   const SymbolTable table(SymbolRun::joined(std::move(runs)));
   EXPECT_EQ(contents(table), (Contents{{"a", {2, 3}}, {"b", {1, 5}}, {"c", {4}}}));
+}
+
+// A copy is the same table, not a second block of its symbols.
+TEST(SymbolTable, ACopySharesItsSymbols) {
+  const SymbolTable table(runOf({{"a", 1}, {"b", 2}}));
+  const SymbolTable copy = table;
+  ASSERT_TRUE(copy.find("b") != copy.end());
+  EXPECT_EQ(copy.find("b")->second.data(), table.find("b")->second.data());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
 #include "services/editor/interface_symbols.h"
-#include "services/denotation/scopes/kept_declarations.h"
+#include "services/index/kept_declarations.h"
 #include "services/denotation/scopes/parameter_symbols.h"
 #include "services/denotation/scopes/region_children.h"
 #include "services/denotation/scopes/statement_labels.h"

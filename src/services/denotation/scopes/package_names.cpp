@@ -64,7 +64,8 @@ PackageNames::PackageNames(const Database& index, const UnitKey& package)
 std::vector<VisibleEntry> PackageNames::find(const std::string& key) const {
   std::vector<VisibleEntry> entries;
   if (const std::span<const Symbol> symbols = own_.find(key); !symbols.empty()) {
-    for (const Symbol& symbol : symbols) entries.push_back(VisibleEntry{ThisUnit{}, &symbol, own_.package});
+    for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)
+      entries.push_back(VisibleEntry{ThisUnit{}, &*symbol, own_.package});
     return entries;
   }
   for (const PackageScope& scope : imports_) {

@@ -63,7 +63,8 @@ void PackageScope::forEach(std::string_view keyPrefix,
 }
 
 void PackageScope::appendEntries(std::span<const Symbol> symbols, std::vector<VisibleEntry>& out) const {
-  for (const Symbol& symbol : symbols) out.push_back(VisibleEntry{location, &symbol, package});
+  for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)
+    out.push_back(VisibleEntry{location, &*symbol, package});
 }
 
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key, PackageView view,

@@ -46,7 +46,8 @@ struct PackageScope {
   // its selected names, and none of its declarations.
   bool nameOnly = false;
 
-  // Empty where the scope makes no declaration of `key` visible.
+  // The package's declarations of `key` in the order they are declared; empty where the scope makes
+  // none visible.
   std::span<const Symbol> find(std::string_view key) const;
   // Whether the scope may make declarations of `key` visible: the use clause names no item or names it.
   bool mayOpen(const std::string& key) const { return !nameOnly && (item.empty() || item == key); }
@@ -61,6 +62,8 @@ struct PackageScope {
   // `keyPrefix`, in ascending key order.
   void forEach(std::string_view keyPrefix,
                const std::function<void(std::string_view, std::span<const Symbol>)>& f) const;
+  // The entries of `symbols`, a key's declarations as `find` or `forEach` give them, the one
+  // declared last first.
   void appendEntries(std::span<const Symbol> symbols, std::vector<VisibleEntry>& out) const;
 };
 

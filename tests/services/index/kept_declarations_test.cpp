@@ -1,12 +1,15 @@
-#include "services/denotation/scopes/kept_declarations.h"
+#include "services/index/kept_declarations.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "parser/design_file.h"
+#include "services/index/design_index.h"
 
 namespace corvane::services {
 namespace {
@@ -27,7 +30,7 @@ TEST(KeptDeclarations, APartGatheredInRunsIsTheOneWalkInOrderMakes) {
   auto parse = parser::runDesignFileParser("p.vhd", text);
   ASSERT_TRUE(parse->succeeded());
   const auto& items = std::get<syntax::PackageTop>(parse->designFile[0].value.designUnit.value).package.packageDecls;
-  PackageSymbols expected;
+  std::map<std::string, std::vector<Symbol>> expected;
   for (auto& [key, symbol] : regionSymbols(parse->fileName, *parse->text, items))
     expected[key].push_back(std::move(symbol));
   const SymbolTable& kept = keptDeclarations(*parse, items)->symbols;
@@ -43,6 +46,31 @@ TEST(KeptDeclarations, APartGatheredInRunsIsTheOneWalkInOrderMakes) {
   ASSERT_TRUE(kept.find("f") != kept.end() && kept.find("c0") != kept.end());
   EXPECT_EQ(kept.find("f")->second.size(), 4u);
   EXPECT_EQ(kept.find("c0")->second.size(), 2u);
+}
+
+// The index's rows of a package and of its body hold the names kept with the parse for their parts,
+// not copies of them.
+TEST(KeptDeclarations, TheIndexHoldsThePartsOfItsPackagesKeptWithTheParse) {
+  auto parse = parser::runDesignFileParser("p.vhd", R"(package p is
+  constant c : integer := 1;
+end package;
+package body p is
+  constant d : integer := 2;
+end package body;
+)");
+  ASSERT_TRUE(parse->succeeded());
+  const DesignIndexRows rows = designIndexRows("p.vhd", "work", parse);
+  ASSERT_EQ(rows.packages.size(), 1u);
+  ASSERT_EQ(rows.packageBodies.size(), 1u);
+  auto same = [&](const SymbolTable& indexed, const auto& items, const char* key) {
+    const SymbolTable& kept = keptDeclarations(*parse, items)->symbols;
+    ASSERT_TRUE(indexed.find(key) != indexed.end()) << key;
+    EXPECT_EQ(indexed.find(key)->second.data(), kept.find(key)->second.data()) << key;
+  };
+  same(rows.packages[0].rowValue.importer.packageSymbols,
+       std::get<syntax::PackageTop>(parse->designFile[0].value.designUnit.value).package.packageDecls, "c");
+  same(rows.packageBodies[0].rowValue.importer.packageSymbols,
+       std::get<syntax::PackageBodyTop>(parse->designFile[1].value.designUnit.value).packageBody.packageBodyDecls, "d");
 }
 
 // What a run throws reaches the caller, as from one walk, after every run has ended.

@@ -1,4 +1,4 @@
-#include "services/denotation/scopes/kept_declarations.h"
+#include "services/index/kept_declarations.h"
 
 #include <algorithm>
 #include <exception>

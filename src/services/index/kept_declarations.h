@@ -2,7 +2,8 @@
 
 // The names a declarative part declares and its use clauses, made once for a parse and kept with
 // it: a part may declare hundreds of thousands of names, and a request inside a large process,
-// subprogram or protected body would otherwise gather them again each time.
+// subprogram or protected body would otherwise gather them again each time. The index's row of a
+// package or a package body holds its part's names from here too, the same block.
 
 #include <cstddef>
 #include <functional>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "parser/parse_result.h"
-#include "services/denotation/scopes/visible_names.h"
 #include "services/symbols/item_symbols.h"
 #include "services/symbols/symbol_table.h"
 #include "syntax/declarative_items.h"
