@@ -54,7 +54,7 @@ std::vector<std::string> packageRows(const Table& table) {
       text += " " + std::string(key) + "=";
       // As the package's users see them, the one declared last first.
       for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)
-        text += (symbol == symbols.rbegin() ? "" : ",") + symbol->symbolName;
+        text += (symbol == symbols.rbegin() ? "" : ",") + std::string(symbol->symbolName);
     }
     return text;
   });

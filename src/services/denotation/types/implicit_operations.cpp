@@ -183,7 +183,7 @@ ImplicitOperations implicitOperations(const Database& index, const ResolvedReque
   Declarations declarations(key, types);
   std::vector<VisibleEntry> owners;  // one per declaration
   forEachVisibleType(resolved.visibleSymbols, [&](const VisibleEntry& type) {
-    const std::size_t added = declarations.add(type.symbol->symbolName, type, *std::get<TypeS>(type.symbol->symbolKind).definition);
+    const std::size_t added = declarations.add(std::string(type.symbol->symbolName), type, *std::get<TypeS>(type.symbol->symbolKind).definition);
     owners.insert(owners.end(), added, type);
   });
   if (owners.empty()) return found;
