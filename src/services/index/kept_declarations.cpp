@@ -15,6 +15,11 @@ constexpr std::size_t kDeclarationsPerRun = 32768;
 constexpr std::size_t kMostRuns = 8;
 }  // namespace
 
+std::shared_ptr<const KeptDeclarations> noDeclarations() {
+  static const std::shared_ptr<const KeptDeclarations> kNone = std::make_shared<const KeptDeclarations>();
+  return kNone;
+}
+
 std::size_t declarationRuns(std::size_t items) {
   const auto cores = static_cast<std::size_t>(processorCount());
   return std::clamp<std::size_t>(items / kDeclarationsPerRun, 1, std::min(cores, kMostRuns));

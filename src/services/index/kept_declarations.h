@@ -34,8 +34,13 @@ void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather
 // made again.
 SymbolTable joinedRuns(std::vector<SymbolRun> runs);
 
+// What a part that declares nothing and uses nothing keeps: one for all, as most of a project's
+// regions are such parts.
+std::shared_ptr<const KeptDeclarations> noDeclarations();
+
 template <class Items>
 std::shared_ptr<const KeptDeclarations> keptDeclarations(const parser::ParseResult& parse, const Items& items) {
+  if (std::size(items) == 0) return noDeclarations();
   return std::static_pointer_cast<const KeptDeclarations>(parse.derived(&items, [&] {
     auto kept = std::make_shared<KeptDeclarations>();
     const std::size_t count = std::size(items);
@@ -48,6 +53,7 @@ std::shared_ptr<const KeptDeclarations> keptDeclarations(const parser::ParseResu
     });
     kept->symbols = joinedRuns(std::move(runs));
     syntax::forEachUseClause(items, [&](const syntax::Spanned<syntax::Use>& clause) { kept->uses.push_back(&clause.value); });
+    if (kept->symbols.empty() && kept->uses.empty()) return std::shared_ptr<const void>(noDeclarations());
     return std::shared_ptr<const void>(std::shared_ptr<const KeptDeclarations>(std::move(kept)));
   }));
 }

@@ -109,6 +109,12 @@ SymbolTable::SymbolTable(SymbolRun run) {
   kept_ = std::move(kept);
 }
 
+std::shared_ptr<const SymbolTable> sharedTable(SymbolRun run) {
+  static const std::shared_ptr<const SymbolTable> kNone = std::make_shared<const SymbolTable>();
+  if (run.size() == 0) return kNone;
+  return std::make_shared<const SymbolTable>(std::move(run));
+}
+
 SymbolTable::const_iterator SymbolTable::lower_bound(std::string_view key) const {
   std::size_t low = 0;
   std::size_t high = size();

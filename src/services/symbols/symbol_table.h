@@ -113,4 +113,8 @@ class SymbolTable {
   std::shared_ptr<const Kept> kept_;  // null where the table is empty
 };
 
+// The table of `run` to keep, shared: one table for every empty run, as most of a project's
+// regions declare nothing.
+std::shared_ptr<const SymbolTable> sharedTable(SymbolRun run);
+
 }  // namespace corvane::services

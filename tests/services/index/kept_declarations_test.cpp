@@ -73,6 +73,30 @@ end package body;
        std::get<syntax::PackageBodyTop>(parse->designFile[1].value.designUnit.value).packageBody.packageBodyDecls, "d");
 }
 
+// Parts that declare nothing, empty or not, keep one shared record rather than one each; a part
+// with a use clause alone keeps its own.
+TEST(KeptDeclarations, PartsThatDeclareNothingShareOneRecord) {
+  auto parse = parser::runDesignFileParser("p.vhd", R"(package a is
+end package;
+package b is
+  component comp is
+  end component;
+end package;
+package c is
+  use work.a.all;
+end package;
+)");
+  ASSERT_TRUE(parse->succeeded());
+  auto part = [&](std::size_t unit) -> const auto& {
+    return std::get<syntax::PackageTop>(parse->designFile[unit].value.designUnit.value).package.packageDecls;
+  };
+  EXPECT_EQ(keptDeclarations(*parse, part(0)), noDeclarations());
+  EXPECT_EQ(keptDeclarations(*parse, part(1)), noDeclarations());  // a component is no name of the part's table
+  const auto used = keptDeclarations(*parse, part(2));
+  EXPECT_NE(used, noDeclarations());
+  EXPECT_EQ(used->uses.size(), 1u);
+}
+
 // What a run throws reaches the caller, as from one walk, after every run has ended.
 TEST(KeptDeclarations, AFailedRunThrowsToTheCaller) {
   std::atomic<int> ended = 0;

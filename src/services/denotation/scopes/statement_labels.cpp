@@ -78,14 +78,17 @@ class SequentialLabels {
 
 std::shared_ptr<const SymbolTable> keptSequentialLabels(const parser::ParseResult& parse,
                                                         const StatementList& statements) {
+  // No statements, no labels: nothing to keep for them.
+  if (statements.empty()) return sharedTable({});
   return std::static_pointer_cast<const SymbolTable>(parse.derived(&statements, [&] {
     SymbolRun kept;
     SequentialLabels(parse, kept).add(statements);
-    return std::shared_ptr<const void>(std::make_shared<const SymbolTable>(std::move(kept)));
+    return std::shared_ptr<const void>(sharedTable(std::move(kept)));
   }));
 }
 
 std::shared_ptr<const SymbolTable> keptLabels(const parser::ParseResult& parse, const ConcurrentStatementPart& part) {
+  if (part.value.empty()) return sharedTable({});
   return std::static_pointer_cast<const SymbolTable>(parse.derived(&part.value, [&] {
     SymbolRun kept;
     NamePlacer names(*parse.text);
@@ -96,7 +99,7 @@ std::shared_ptr<const SymbolTable> keptLabels(const parser::ParseResult& parse, 
         kept.add(key, declaredSymbol(DeclarationSite{parse.fileName, &names, item.start}, declared.label,
                                      Label{declared.title}));
     }
-    return std::shared_ptr<const void>(std::make_shared<const SymbolTable>(std::move(kept)));
+    return std::shared_ptr<const void>(sharedTable(std::move(kept)));
   }));
 }
 
