@@ -104,7 +104,7 @@ SymbolTable::SymbolTable(SymbolRun run) {
       at = next;
     }
   }
-  if (symbols.capacity() > count + count / 4) symbols.shrink_to_fit();
+  symbols.shrink_to_fit();  // kept as long as the parse: no room for more
   kept->symbols = std::move(symbols);
   kept_ = std::move(kept);
 }
