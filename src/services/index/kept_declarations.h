@@ -48,6 +48,7 @@ std::shared_ptr<const KeptDeclarations> keptDeclarations(const parser::ParseResu
     gatherRuns(runs.size(), [&](std::size_t k) {
       const std::size_t begin = count * k / runs.size();
       const std::size_t end = count * (k + 1) / runs.size();
+      runs[k].reserve(end - begin);
       forEachRegionSymbol(parse.fileName, *parse.text, std::span(std::data(items) + begin, end - begin),
                           [&](std::string&& key, Symbol&& symbol) { runs[k].add(key, std::move(symbol)); });
     });

@@ -21,10 +21,9 @@ void SymbolRun::add(std::string_view key, Symbol symbol) {
   symbols_.push_back(std::move(symbol));
 }
 
-void SymbolRun::add(SymbolList pairs) {
-  symbols_.reserve(symbols_.size() + pairs.size());
-  keyEnds_.reserve(keyEnds_.size() + pairs.size());
-  for (auto& [key, symbol] : pairs) add(key, std::move(symbol));
+void SymbolRun::reserve(std::size_t symbols) {
+  symbols_.reserve(symbols_.size() + symbols);
+  keyEnds_.reserve(keyEnds_.size() + symbols);
 }
 
 SymbolRun SymbolRun::joined(std::vector<SymbolRun> runs) {

@@ -22,7 +22,8 @@ namespace corvane::services {
 class SymbolRun {
  public:
   void add(std::string_view key, Symbol symbol);
-  void add(SymbolList pairs);
+  // Room for `symbols` more, as a part's count of items tells: most items declare one name.
+  void reserve(std::size_t symbols);
   // The runs' symbols one after the other, in one block made once.
   static SymbolRun joined(std::vector<SymbolRun> runs);
   std::size_t size() const { return symbols_.size(); }
