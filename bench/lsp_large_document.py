@@ -6,8 +6,10 @@ same minute. The document is `package p is`, then CONSTANTS lines `constant cN :
 document and the time until its diagnostics are published; beside it a small document is opened
 and hovered, and the time until that answer is printed too (a large parse holds no other request).
 Prints the median and fastest wall times and MB/s of each binary and of lint, paired run by run.
+With --references, the first request after the diagnostics is a references request on the first
+constant instead (its time is printed as the first references), before the hovers and definitions.
 
-Usage: bench/lsp_large_document.py CORVANE [CORVANE...] [--constants N[,N...]] [--runs N]
+Usage: bench/lsp_large_document.py CORVANE [CORVANE...] [--constants N[,N...]] [--runs N] [--references]
 """
 import argparse
 import json
@@ -34,9 +36,14 @@ def round_trip(proc, message):
     return time.perf_counter() - start
 
 
-def inside_requests(big_uri, constants):
-    """A hover and a definition on the name of the first, middle and last constant."""
+def inside_requests(big_uri, constants, references):
+    """A hover and a definition on the name of the first, middle and last constant; with
+    `references`, the references of the first constant before them."""
     requests = []
+    if references:
+        requests.append(("textDocument/references", {"jsonrpc": "2.0", "id": 3, "method": "textDocument/references",
+                         "params": {"textDocument": {"uri": big_uri}, "position": {"line": 1, "character": 12},
+                                    "context": {"includeDeclaration": True}}}))
     for index in (0, constants // 2, constants - 1):
         position = {"line": index + 1, "character": 12}  # on `cN` of `  constant cN : ...`
         for method in ("textDocument/hover", "textDocument/definition"):
@@ -45,7 +52,7 @@ def inside_requests(big_uri, constants):
     return requests
 
 
-def served(corvane, root, big_open, small_open, hover, constants):
+def served(corvane, root, big_open, small_open, hover, constants, references):
     """Seconds from the start of the large didOpen to its diagnostics, to the small hover's answer,
     and the round trip of each request inside the large document, by method."""
     proc = subprocess.Popen([corvane, "lsp"], cwd=root, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
@@ -67,7 +74,7 @@ def served(corvane, root, big_open, small_open, hover, constants):
         elif message.get("method") == "textDocument/publishDiagnostics" and message["params"]["uri"] == big_uri:
             diagnostics = time.perf_counter() - start
     inside = {}
-    for method, message in inside_requests(big_uri, constants):
+    for method, message in inside_requests(big_uri, constants, references):
         inside.setdefault(method, []).append(round_trip(proc, message))
     proc.stdin.write(frame({"jsonrpc": "2.0", "id": 2, "method": "shutdown"}))
     while receive(proc).get("id") != 2:
@@ -88,6 +95,7 @@ def main():
     parser.add_argument("corvane", nargs="+")
     parser.add_argument("--constants", default="600000")
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--references", action="store_true")
     args = parser.parse_args()
     corvanes = [os.path.abspath(c) for c in args.corvane]
     with tempfile.TemporaryDirectory() as scratch:
@@ -117,7 +125,8 @@ def main():
                 order = corvanes if run % 2 == 0 else corvanes[::-1]
                 lint_times.append(linted(corvanes[0], lint_path))
                 for corvane in order:
-                    diagnostics, answered, inside = served(corvane, root, big_open, small_open, hover, constants)
+                    diagnostics, answered, inside = served(corvane, root, big_open, small_open, hover, constants,
+                                                               args.references)
                     lsp_times[corvane][0].append(diagnostics)
                     lsp_times[corvane][1].append(answered)
                     for method, times in inside.items():
@@ -130,10 +139,15 @@ def main():
                 print(f"  lsp {corvane}: diagnostics median {statistics.median(diagnostics):.3f} s "
                       f"({mb / statistics.median(diagnostics):.1f} MB/s), fastest {min(diagnostics):.3f} s "
                       f"({mb / min(diagnostics):.1f} MB/s); small hover median {statistics.median(answered):.3f} s")
-                firsts = [inside["textDocument/hover"][run * 3] for run in range(args.runs)]
-                print(f"    inside, first request: median {1000 * statistics.median(firsts):.1f} ms")
+                first = "textDocument/references" if args.references else "textDocument/hover"
+                firsts = [inside[first][run] if args.references else inside[first][run * 3] for run in range(args.runs)]
+                print(f"    inside, first request ({first.split('/')[1]}): median {1000 * statistics.median(firsts):.1f} ms, "
+                      f"slowest {1000 * max(firsts):.1f} ms")
                 for method, times in inside.items():
-                    rest = [t for i, t in enumerate(times) if not (method == "textDocument/hover" and i % 3 == 0)]
+                    if method == "textDocument/references":
+                        continue
+                    rest = [t for i, t in enumerate(times)
+                            if args.references or not (method == "textDocument/hover" and i % 3 == 0)]
                     print(f"    inside, {method.split('/')[1]}: median {1000 * statistics.median(rest):.1f} ms, "
                           f"slowest {1000 * max(rest):.1f} ms")
 

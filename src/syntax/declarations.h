@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "syntax/end_name.h"
 #include "syntax/expressions.h"
 #include "syntax/forward.h"
 #include "syntax/spanned.h"
@@ -110,6 +111,7 @@ struct ComponentDecl {
   std::string_view componentDeclName;
   Opt<List<Spanned<Generic>>> componentGenerics;
   Opt<List<Spanned<Port>>> componentPorts;
+  EndName componentEndName;
 };
 
 // "use" "entity" library "." entity ["(" architecture ")"] [port map]; a generic map is not kept,
@@ -137,6 +139,7 @@ struct TypeDecl {
   ProtectedPart protectedPart = ProtectedPart::None;
   List<Spanned<ProcessDecl>> protectedDecls;  // the items of a protected type's declaration; else empty
   List<Spanned<ProcessDecl>> protectedBodyDecls;  // the items of a protected type's body; else empty
+  EndName protectedEndName;  // of a protected type or its body
 };
 
 struct SubTypeDecl {

@@ -8,6 +8,7 @@
 #include "syntax/concurrent.h"
 #include "syntax/declarations.h"
 #include "syntax/declarative_items.h"
+#include "syntax/end_name.h"
 #include "syntax/spanned.h"
 #include "syntax/interfaces.h"
 #include "syntax/list.h"
@@ -50,6 +51,7 @@ struct Entity {
   Spanned<Opt<List<Spanned<Port>>>> entityPorts;
   Spanned<List<EntityDecl>> entityDecls;           // items carry no span of their own
   Opt<List<EntityStatement>> entityStatements;  // absent without "begin"
+  EndName entityEndName;
 };
 
 struct Architecture {
@@ -57,17 +59,20 @@ struct Architecture {
   Spanned<std::string_view> archEntityName;
   ArchDeclarativePart archDecls;
   ConcurrentStatementPart archStatements;
+  EndName archEndName;
 };
 
 struct Package {
   Spanned<std::string_view> packageName;
   Opt<List<Spanned<Generic>>> packageGenerics;
   List<Spanned<PackageDecl>> packageDecls;
+  EndName packageEndName;
 };
 
 struct PackageBody {
   Spanned<std::string_view> packageBodyName;
   List<Spanned<PackageBodyDecl>> packageBodyDecls;
+  EndName packageBodyEndName;
 };
 
 struct ComponentConfiguration {
@@ -87,6 +92,7 @@ struct Configuration {
   std::string_view configurationName;
   std::string_view configurationEntity;
   BlockConfiguration configurationBlock;
+  EndName configurationEndName;
 };
 
 struct ContextDeclaration {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "syntax/end_name.h"
 #include "syntax/expressions.h"
 #include "syntax/forward.h"
 #include "syntax/spanned.h"
@@ -55,6 +56,7 @@ struct FunctionDecl {
 struct FunctionBody {
   List<Spanned<ProcessDecl>> declarations;
   StatementList statements;
+  EndName functionEndName;
 };
 
 struct FunctionDef {
@@ -79,6 +81,7 @@ struct ProcedureDef {
   ProcedureDecl specification;
   List<Spanned<ProcessDecl>> declarations;
   StatementList statements;
+  EndName procedureEndName;
 };
 
 // "[" type marks ["return" type mark] "]"

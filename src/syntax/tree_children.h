@@ -17,10 +17,11 @@ struct IsSpanned : std::false_type {};
 template <class T>
 struct IsSpanned<Spanned<T>> : std::true_type {};
 
-// Values that hold no node: names' roots and literals, read where their parent is.
+// Values that hold no node: names' roots and literals, read where their parent is, and the names
+// after "end", which repeat their node's own.
 template <class T>
 inline constexpr bool kIsTreeLeaf =
-    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string_view> ||
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string_view> || std::is_same_v<T, EndName> ||
     std::is_same_v<T, NameRoot> || std::is_same_v<T, IntegerValue> || std::is_same_v<T, BaseLit> ||
     std::is_same_v<T, BaseString> || std::is_same_v<T, NumLiteral>;
 

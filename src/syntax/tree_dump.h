@@ -142,8 +142,11 @@ class TreeDumper {
   template <class T>
   void fields(const T& v) {
     forEachField(v, [&](const auto& field) {
-      value(field);
-      out += ' ';
+      // A name after "end" repeats the node's own, and recordings made before it was kept still compare.
+      if constexpr (!std::is_same_v<std::decay_t<decltype(field)>, EndName>) {
+        value(field);
+        out += ' ';
+      }
     });
   }
 };

@@ -190,6 +190,16 @@ const std::vector<Case> kGenericUnitCases = {
 // In regs_use.vhd: a call's argument under a procedure overloaded by that formal's type.
 const std::vector<Case> kLiteralCallCases = {
     {"ite(c, '1'", 0, "types_pkg.vhd:18"},  // no ite of character literals returns std_logic_vector
+    {"reg(0", 0, "regs_pkg.vhd:5", true},   // the one ite's results fit: no ite returns std_logic_vector
+};
+
+// In fields.vhd: a slice whose range is named (a subtype, `'range`) is of its prefix's array type.
+const std::vector<Case> kSliceCases = {
+    {"resize(din(OP", 0, "field_pkg.vhd:9", true},  // not the string overload declared before it
+    {"resize(vector", 0, "field_pkg.vhd:9", true},   // its formals named
+    {"resize(din(MASK", 0, "field_pkg.vhd:9", true},
+    {"show(resize", 0, "field_pkg.vhd:12", true},
+    {"ite(true", 0, "field_pkg.vhd:11", true},  // string literals where the target wants std_logic_vector
 };
 
 // In extended.vhd: extended identifiers, read whole between their backslashes.
@@ -219,6 +229,7 @@ const std::vector<std::pair<std::string, const std::vector<Case>*>> kFiles = {
     {"decides.vhd", &kDecidedCases},
     {"generic_units.vhd", &kGenericUnitCases},
     {"regs_use.vhd", &kLiteralCallCases},
+    {"fields.vhd", &kSliceCases},
     {"extended.vhd", &kExtendedCases},
     {"records.vhd", &kRecordCases}};
 

@@ -73,6 +73,9 @@ const std::vector<DefinitionCase> kDefinitions = {
     {{"both_use.vhd", "IDLE;", 0}, "pair_a.vhd:7"},
     {{"letter_use.vhd", "k;", 0}, "pair_b.vhd:2"},              // `use work.letters.'a';` opens the literal alone
     {{"letter_use.vhd", "ab_t", 0}, "letters.vhd:2"},
+    {{"twin_user.vhd", "WIDTH -", 0}, "twin_b.vhd:2"},  // of two copies in other files, the smaller file's
+    {{"twin_user.vhd", "twin.all", 0}, "twin_b.vhd:1"},
+    {{"twin_user.vhd", "WIDTH;", 0}, "twin_b.vhd:2"},  // in a body beside neither copy
 };
 
 struct ReferenceCase {
@@ -128,6 +131,9 @@ const std::vector<ReferenceCase> kReferences = {
      {"letter_use.vhd:10:26", "pair_b.vhd:2:11", "pair_user.vhd:5:45", "two_part_use.vhd:17:37", "two_part_use.vhd:8:26"}},
     {"a constant of a package that a use clause opens a character literal of", {"letters.vhd", "k :", 0},
      {"letters.vhd:4:11"}},
+    {"a constant of the copy of a package that the other files see", {"twin_b.vhd", "WIDTH", 0},
+     {"twin_b.vhd:2:11", "twin_user.vhd:12:30", "twin_user.vhd:7:24"}},
+    {"the same constant of the copy they do not see", {"twin_a.vhd", "WIDTH", 0}, {"twin_a.vhd:3:11"}},
 };
 
 class VisibilityAnswers : public ::testing::Test {
@@ -207,6 +213,23 @@ TEST_F(VisibilityAnswers, TheLanguageServersReferencesAreTheUsesOfTheVisibleDecl
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(places, expected) << c.what;
   }
+}
+
+// The copy of a unit that check-config's warning says answers is the one a file declaring neither
+// copy is answered with.
+TEST_F(VisibilityAnswers, TheCopyThatCheckConfigNamesIsTheOneOtherFilesAreAnswered) {
+  const RunResult checked = runCorvane({"check-config"}, root());
+  ASSERT_EQ(checked.status, 0) << checked.out << checked.err;
+  EXPECT_NE(checked.out.find("package \"twin\" of library \"work\" is declared in 2 files: " + kRtl +
+                             "/twin_b.vhd answers, not " + kRtl + "/twin_a.vhd"),
+            std::string::npos)
+      << checked.out;
+  LspClient client(root(), {}, {"TMPDIR=" + dir_.mkdir("tmp")});
+  client.initialize(root());
+  json result = client.request("textDocument/definition", openedAt(client, {"twin_user.vhd", "WIDTH -", 0}))["result"];
+  if (result.is_array()) result = result.empty() ? json() : result[0];
+  ASSERT_TRUE(result.is_object()) << result;
+  EXPECT_EQ(baseName(result["uri"]), "twin_b.vhd");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +15,7 @@
 
 #include "app/jsonrpc/rpc_connection.h"
 #include "app/jsonrpc/wire_numbers.h"
+#include "services/io/io_error.h"
 #include "services/json/held_json.h"
 
 namespace corvane::app::jsonrpc {
@@ -82,6 +85,20 @@ RequestOutcome<T> runRpcRequest(RpcConnection& connection, const RemoteCall<T>& 
   Decoded<T> result = call.readResult(*std::get<services::HeldJson>(payload));
   if (auto* failure = std::get_if<DecodeFailure>(&result)) return wrongResultType(*failure);
   return std::move(std::get<T>(result));
+}
+
+// Runs a call that any server answers at once ("info"; "kill", answered by the connection's end)
+// over `connection`: nothing when the other end then stays silent for `wait`, as no server does.
+template <class T>
+std::optional<RequestOutcome<T>> runPromptRequest(RpcConnection& connection, const RemoteCall<T>& call,
+                                                  std::chrono::milliseconds wait) {
+  connection.limitReplyWait(static_cast<int>(wait.count()));
+  try {
+    return runRpcRequest(connection, call);
+  } catch (const services::IoError& failure) {
+    if (failure.errorNumber() != ETIMEDOUT) throw;
+    return std::nullopt;
+  }
 }
 
 // Connects to the server's socket, runs the call over that connection and closes it.

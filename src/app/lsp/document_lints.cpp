@@ -85,9 +85,10 @@ void DocumentLints::run(const std::string& uri, Job job) {
   } catch (...) {
     current = false;  // nothing is published of a lint that failed; the next text is linted anew
   }
-  // What requests read of a large parse is made before its findings go out, so that the first
-  // request after them answers as fast as the ones after it; not for a text a newer one overtook.
-  services::PooledStackThread rows;  // makes the scope rows of the large parse past its findings
+  // What requests read of a large parse is begun before its findings go out and made on other
+  // cores meanwhile, so that the first request after them waits for the least; not for a text a
+  // newer one overtook.
+  services::PooledStackThread rows;  // makes what requests read of the large parse, past its findings
   if (current && large) {
     bool newest;
     {

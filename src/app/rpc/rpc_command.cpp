@@ -1,6 +1,6 @@
 #include "app/rpc/rpc_command.h"
 
-#include <cerrno>
+#include <chrono>
 #include <stdexcept>
 
 #include "app/inputs/client_inputs.h"
@@ -32,7 +32,7 @@ nlohmann::json locationOf(const Pos& pos) {
 
 // A server answers `info` at once, loading or not: what takes the connection and stays silent
 // that long is something else.
-constexpr int kInfoWaitMilliseconds = 5000;
+constexpr std::chrono::milliseconds kInfoWait(5000);
 
 // Every query gathers its inputs before it connects, so that a server never waits on a user
 // still typing the text.
@@ -41,15 +41,11 @@ struct RunQuery {
 
   QueryText operator()(const RpcInfo&) const {
     return connectRpcSocket(socketPath, [&](RpcConnection& connection) {
-      connection.limitReplyWait(kInfoWaitMilliseconds);
-      try {
-        RequestOutcome<ServerInfo> outcome = runRpcRequest(connection, infoRequest());
-        return QueryText{printInfoResult(outcome), std::holds_alternative<ServerInfo>(outcome)};
-      } catch (const services::IoError& failure) {
-        if (failure.errorNumber() != ETIMEDOUT) throw;
+      std::optional<RequestOutcome<ServerInfo>> outcome = runPromptRequest(connection, infoRequest(), kInfoWait);
+      if (!outcome)
         throw std::runtime_error(shownSocketPath(socketPath) + ": something listens there but gave no answer within " +
-                                 std::to_string(kInfoWaitMilliseconds / 1000) + " s: no corvane server answers on it");
-      }
+                                 std::to_string(kInfoWait.count() / 1000) + " s: no corvane server answers on it");
+      return QueryText{printInfoResult(*outcome), std::holds_alternative<ServerInfo>(*outcome)};
     });
   }
   QueryText operator()(const RpcKill&) const {

@@ -1,51 +1,53 @@
 #include "app/server/stale_socket.h"
 
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
+#include <variant>
 
-#include "app/server/unix_socket.h"
+#include "app/jsonrpc/remote_call.h"
+#include "app/jsonrpc/remote_methods.h"
 #include "services/io/io_error.h"
 
 namespace corvane::app::server {
 
 namespace {
 
-constexpr std::string_view kKillRequest = R"({"jsonrpc":"2.0","method":"kill","params":[],"id":0})";
-constexpr std::string_view kInfoRequest = R"({"jsonrpc":"2.0","method":"info","params":[],"id":0})";
+using jsonrpc::RpcConnection;
 
-// Whether what took the connection answers a request within `wait`, as a server does: a listener
-// that accepts nothing, or never writes, is no server to stop.
-bool answers(FileDescriptor connection, const std::string& path, std::chrono::milliseconds wait) {
+// A connection to whatever listens at `path`; none when it refuses (a leftover of a server that
+// ended: its file is removed) or cannot be made, which leaves the file to the bind, which then says
+// why the path cannot be served.
+std::optional<RpcConnection> connectionTo(const std::string& path, bool removeRefused) {
   try {
-    setSocketTimeouts(connection.get(), wait);
-    writeAll(connection.get(), std::string(kInfoRequest), path);
-    char byte = 0;
-    while (true) {
-      ssize_t n = ::recv(connection.get(), &byte, 1, 0);
-      if (n >= 0) return n == 1;
-      if (errno != EINTR) return false;
-    }
+    return std::make_optional<RpcConnection>(path);
+  } catch (const services::IoError& failure) {
+    if (removeRefused && failure.errorNumber() == ECONNREFUSED) ::unlink(path.c_str());
+  } catch (const std::runtime_error&) {
+    // A path longer than a socket address holds.
+  }
+  return std::nullopt;
+}
+
+// Whether what took the connection answers "info" within `wait`, as a server does: a listener
+// that accepts nothing, or never writes, is no server to stop.
+bool answers(RpcConnection& connection, std::chrono::milliseconds wait) {
+  try {
+    auto outcome = jsonrpc::runPromptRequest(connection, jsonrpc::infoRequest(), wait);
+    return outcome && !std::holds_alternative<jsonrpc::ReplyFailure>(*outcome);
   } catch (const services::IoError&) {
     return false;
   }
 }
 
-// Sends "kill" over the connection and waits until the old server closes it as it ends; an
-// answer, if one comes, is dropped. False when the other end was still there after `wait`.
-bool killServerOn(FileDescriptor connection, const std::string& path, std::chrono::milliseconds wait) {
+// Sends "kill" over the connection and waits until the old server closes it as it ends. False
+// when the other end was still there after `wait`.
+bool killServerOn(RpcConnection& connection, std::chrono::milliseconds wait) {
   try {
-    setSocketTimeouts(connection.get(), wait);
-    writeAll(connection.get(), std::string(kKillRequest), path);
-    char buffer[512];
-    while (true) {
-      ssize_t n = ::recv(connection.get(), buffer, sizeof(buffer), 0);
-      if (n == 0) return true;
-      if (n < 0 && errno != EINTR) return errno != EAGAIN && errno != EWOULDBLOCK;
-    }
+    return jsonrpc::runPromptRequest(connection, jsonrpc::killRequest(), wait).has_value();
   } catch (const services::IoError& failure) {
     return failure.errorNumber() != EAGAIN && failure.errorNumber() != EWOULDBLOCK;
   }
@@ -60,30 +62,24 @@ void stopRunningServer(const std::string& path, std::ostream& out, std::chrono::
   if (!S_ISSOCK(status.st_mode))
     throw std::runtime_error(path + ": the path is taken by a file that is not a socket; it is left alone. " +
                              "Remove it or give the server another socket path");
-  FileDescriptor connection;
-  try {
-    connection = connectUnixSocket(path);
-  } catch (const services::IoError& failure) {
-    // Refused: a leftover of a server that ended. Any other failure leaves the file to the bind,
-    // which then says why the path cannot be served.
-    if (failure.errorNumber() == ECONNREFUSED) ::unlink(path.c_str());
-    return;
+  {
+    std::optional<RpcConnection> asked = connectionTo(path, true);
+    if (!asked) return;
+    if (!answers(*asked, wait)) {
+      out << path << ": whatever listens there gave no answer within " << wait.count() / 1000.0
+          << " s; the stale socket file is removed and a new one made\n";
+      ::unlink(path.c_str());
+      return;
+    }
   }
-  if (!answers(std::move(connection), path, wait)) {
-    out << path << ": whatever listens there gave no answer within " << wait.count() / 1000.0
-        << " s; the stale socket file is removed and a new one made\n";
-    ::unlink(path.c_str());
-    return;
-  }
-  try {
-    connection = connectUnixSocket(path);
-  } catch (const services::IoError&) {
+  std::optional<RpcConnection> stopped = connectionTo(path, false);
+  if (!stopped) {
     ::unlink(path.c_str());  // it has ended since it answered
     return;
   }
   out << "Killing existing server\n";
   out.flush();
-  if (!killServerOn(std::move(connection), path, wait))
+  if (!killServerOn(*stopped, wait))
     out << path << ": whatever listens there did not stop within " << wait.count() / 1000.0
         << " s; the stale socket file is removed and a new one made\n";
   ::unlink(path.c_str());

@@ -88,12 +88,4 @@ void writeAll(int fd, const std::string& bytes, const std::string& name) {
   if (int error = services::sendAll(fd, bytes)) throw services::IoError(name, "send", error);
 }
 
-void setSocketTimeouts(int fd, std::chrono::milliseconds limit) {
-  timeval time{};
-  time.tv_sec = static_cast<time_t>(limit.count() / 1000);
-  time.tv_usec = static_cast<suseconds_t>((limit.count() % 1000) * 1000);
-  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof(time));
-  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &time, sizeof(time));
-}
-
 }  // namespace corvane::app::server

@@ -1,12 +1,10 @@
 #pragma once
 
 // Unix-domain stream sockets of the socket server: the listening socket, the
-// peer check of an accepted connection and the client connection with which a
-// starting server stops an earlier one.
+// peer check of an accepted connection and a plain client connection.
 
 #include <sys/socket.h>
 
-#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -60,8 +58,5 @@ FileDescriptor connectUnixSocket(const std::string& path);
 // Writes all of `bytes`, without raising SIGPIPE; throws services::IoError
 // naming `name` when the peer has gone or the write times out.
 void writeAll(int fd, const std::string& bytes, const std::string& name);
-
-// Read and write calls on the socket give up after `limit` without progress.
-void setSocketTimeouts(int fd, std::chrono::milliseconds limit);
 
 }  // namespace corvane::app::server

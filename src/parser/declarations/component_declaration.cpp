@@ -17,7 +17,7 @@ Outcome parseComponentBodyAndEnd(Parser& p, syntax::ComponentDecl& out) {
   Seq seq(p);
   if (!seq(parseIdentifier(p, out.componentDeclName)) || !seq(optionalKw(p, Kw::Is)) ||
       !seq(parseGenericClause(p, out.componentGenerics)) || !seq(parsePortClause(p, out.componentPorts)) ||
-      !seq(parseEndStatementOf(p, Construct::Component, out.componentDeclName)))
+      !seq(parseEndStatementOf(p, Construct::Component, out.componentDeclName, &out.componentEndName)))
     return seq.fail();
   return seq.ok();
 }

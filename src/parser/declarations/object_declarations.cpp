@@ -45,7 +45,7 @@ Outcome parseSubtypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<synt
     Seq seq(p);
     if (!seq(parseIdentifier(p, node.subtypeName))) return seq.fail();
     if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
-    if (!seq(parseResolvedSubtypeIndication(p, node.subtypeIndication))) return seq.fail();
+    if (!seq(parseResolvedSubtypeIndication(p, ResolutionName::Tried, node.subtypeIndication))) return seq.fail();
     return seq.ok();
   });
 }
@@ -55,7 +55,7 @@ Outcome parseSignalDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<synta
     Seq seq(p);
     if (!seq(parseIdentifierList(p, node.signalNames))) return seq.fail();
     if (!seq(colon(p))) return seq.fail();
-    if (!seq(parseResolvedSubtypeIndication(p, node.signalType))) return seq.fail();
+    if (!seq(parseResolvedSubtypeIndication(p, ResolutionName::Tried, node.signalType))) return seq.fail();
     if (!seq(parseOptionalSignalKind(p))) return seq.fail();
     if (!seq(parseDefaultValue(p, node.signalDefault))) return seq.fail();
     return seq.ok();

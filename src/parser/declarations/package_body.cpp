@@ -5,6 +5,8 @@
 #include "parser/lexical/closers.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/recovery/keyword_item.h"
+#include "parser/recovery/unit_header.h"
 
 namespace corvane::parser {
 
@@ -15,11 +17,16 @@ Outcome parsePackageBodyDeclarativePart(Parser& p, List<Spanned<PackageBodyDecl>
 }
 
 Outcome parsePackageBody(Parser& p, PackageBody& out) {
+  auto header = [&](Parser& q) {
+    Seq seq(q);
+    if (!seq(parseLocatedIdentifier(q, out.packageBodyName))) return seq.fail();
+    if (!seq(reservedKw(q, Kw::Is))) return seq.fail();
+    return seq.ok();
+  };
   Seq seq(p);
-  if (!seq(parseLocatedIdentifier(p, out.packageBodyName))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(recoverUnitHeader(p, header, keywordStop(KeywordStopSet::PackageDeclItemStart)))) return seq.fail();
   if (!seq(parsePackageBodyDeclarativePart(p, out.packageBodyDecls))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::PackageBody, out.packageBodyName.value))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::PackageBody, out.packageBodyName.value, &out.packageBodyEndName))) return seq.fail();
   return seq.ok();
 }
 

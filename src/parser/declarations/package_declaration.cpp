@@ -11,7 +11,9 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/expressions/map_aspects.h"
 #include "parser/lexical/with_span.h"
+#include "parser/recovery/keyword_item.h"
 #include "parser/recovery/recovery.h"
+#include "parser/recovery/unit_header.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -41,18 +43,28 @@ Outcome parseGenericMapOfHeader(Parser& p) {
   return seq.ok();
 }
 
+// Where a package whose header broke reads on: its generic clause, an item or "end".
+Outcome packageHeaderResume(Parser& p) {
+  return alt(
+      p, [](Parser& q) { return reservedKw(q, Kw::Generic); }, keywordStop(KeywordStopSet::PackageDeclItemStart));
+}
+
 }  // namespace
 
 Outcome parsePackageDeclaration(Parser& p, syntax::Package& out) {
   out = syntax::Package{};
   std::vector<syntax::Spanned<syntax::PackageDecl>> items;
+  auto header = [&](Parser& q) {
+    Seq seq(q);
+    if (!seq(parseLocatedIdentifier(q, out.packageName)) || !seq(reservedKw(q, Kw::Is))) return seq.fail();
+    return seq.ok();
+  };
   Seq seq(p);
-  if (!seq(parseLocatedIdentifier(p, out.packageName)) || !seq(reservedKw(p, Kw::Is)) ||
-      !seq(parseGenericClause(p, out.packageGenerics)) || !seq(parseGenericMapOfHeader(p)) ||
+  if (!seq(recoverUnitHeader(p, header, packageHeaderResume)) || !seq(parseGenericClause(p, out.packageGenerics)) || !seq(parseGenericMapOfHeader(p)) ||
       !seq(parsePackageDeclarativePart(p, items)))
     return seq.fail();
   out.packageDecls = p.arena->copyList(items);
-  if (!seq(parseEndStatementOf(p, Construct::Package, out.packageName.value))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Package, out.packageName.value, &out.packageEndName))) return seq.fail();
   return seq.ok();
 }
 

@@ -1,10 +1,13 @@
 #include "parser/declarations/record_type_definition.h"
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
@@ -12,6 +15,7 @@
 #include "parser/lexical/lists.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/punctuation.h"
+#include "parser/recovery/items_until_end.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -25,6 +29,19 @@ Outcome parseElementDeclaration(Parser& p, syntax::ElementDeclaration& out) {
   if (!seq(parseResolvableSubtypeIndication(p, SubtypeEnd::Element, out.elementSubtype))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
+}
+
+Outcome endWord(Parser& p) { return reservedKw(p, Kw::End); }
+
+// No element declaration holds one of these.
+constexpr std::array kNoElementWords = {Kw::Begin,   Kw::Signal,    Kw::Constant, Kw::Variable, Kw::Type,
+                                        Kw::Subtype, Kw::Function,  Kw::Procedure, Kw::Pure,    Kw::Impure,
+                                        Kw::Component, Kw::Alias,   Kw::Attribute, Kw::File,    Kw::Shared,
+                                        Kw::Process, Kw::Entity,    Kw::Architecture, Kw::Package};
+
+Outcome noElementWord(Parser& p) {
+  size_t chosen = 0;
+  return keywordChoice(p, kNoElementWords, chosen);
 }
 
 }  // namespace
@@ -42,12 +59,15 @@ Outcome parseRecordTypeDefinition(Parser& p, const OwnName& typeName, syntax::Ty
   // A record declares at least one element. Without one, the "end" that follows "record" is
   // refused as a name and read with the record, so that the skip after the error begins past it
   // and does not take it for the end of what holds the record.
-  const Outcome first = elementDeclaration(p);
-  if (!seq(first)) {
-    if (first == EmptyError && plainWordIs(p, "end")) advancePlain(p.s, 3);
+  if (plainWordIs(p, "end")) {
+    seq(elementDeclaration(p));
+    advancePlain(p.s, 3);
     return seq.fail();
   }
-  if (!seq(many(p, elementDeclaration))) return seq.fail();
+  // A fault in an element costs the record nothing.
+  if (!seq(recoverItemsUntilEnd(p, FirstItem::Required, seq.pending(), elementDeclaration, symSemicolonTerm, endWord,
+                                noElementWord)))
+    return seq.fail();
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Record))) return seq.fail();
   if (!seq(parseClosingNameOf(p, typeName))) return seq.fail();

@@ -8,7 +8,9 @@
 #include "parser/lexical/closing_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/header_recovery.h"
+#include "parser/recovery/missing_semicolon.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "syntax/arena.h"
 
@@ -34,27 +36,30 @@ std::string_view designatorText(const FunctionName& name) {
 }
 
 // The body after a function specification, up to its closing designator, which must repeat the
-// function's.
-Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, FunctionBody& body) {
+// function's; from its declarative part on where its "is" was taken as read (`isAssumed`).
+Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, bool isAssumed, FunctionBody& body) {
   Seq seq(p);
-  if (!seq(parseFunctionBody(p, body.declarations))) return seq.fail();
+  if (!seq(isAssumed ? parseProcessDeclarativePart(p, body.declarations) : parseFunctionBody(p, body.declarations)))
+    return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, body.statements))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Function))) return seq.fail();
   const State at = p.s;
   Opt<FunctionName> closing;
   if (!seq(parseDesignatorOptional(p, closing))) return seq.fail();
-  if (closing) checkClosingName(p, at, designatorText(*closing), OwnName(designatorText(own)));
+  if (!closing) return seq.ok();
+  checkClosingName(p, at, designatorText(*closing), OwnName(designatorText(own)));
+  body.functionEndName.name = designatorText(*closing);
   return seq.ok();
 }
 
-// The body after a procedure specification, up to its closing name.
-Outcome parseProcedureBodyTail(Parser& p, ProcedureDef& out) {
+// The body after a procedure specification, up to its closing name; the same for `isAssumed`.
+Outcome parseProcedureBodyTail(Parser& p, bool isAssumed, ProcedureDef& out) {
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!isAssumed && !seq(reservedKw(p, Kw::Is))) return seq.fail();
   if (!seq(parseProcessDeclarativePart(p, out.declarations))) return seq.fail();
   if (!seq(parseSubprogramStatementPart(p, out.statements))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Procedure))) return seq.fail();
-  if (!seq(parseClosingNameOf(p, out.specification.name))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, out.specification.name, &out.procedureEndName))) return seq.fail();
   return seq.ok();
 }
 
@@ -76,6 +81,54 @@ void takeInInstantiationError(Parser& p, const State& start) {
   if (instantiation.at.off > failedAt.off) p.s = instantiation.at;
 }
 
+// Whether a body's "is" or a declaration's ";" follows a subprogram's specification, as they must;
+// nothing is read. Where neither does, it fails as the ";" would after the body that did not begin.
+Outcome bodyOrSemicolonNext(Parser& p) {
+  if (atKeyword(p, Kw::Is)) return p.okEmpty();
+  const State at = p.s;
+  Seq seq(p);
+  if (!seq(optional(p, [](Parser& q) { return reservedKw(q, Kw::Is); }))) return seq.fail();
+  if (!seq(symbol(p, Tok::Semicolon))) return seq.fail();
+  p.s = at;
+  return p.okEmpty();
+}
+
+// The rest of a specification after its first word (which left `pending`), read so that a fault
+// in it, or neither a body's "is" nor a declaration's ";" after it, costs the subprogram nothing
+// (see recoverSubprogramHeader); `onFailure` runs where it breaks. Where that finds no place to
+// resume, a rest that read is read again as it stands, and what follows it is the caller's; but
+// where "begin" begins the next line, the line lacks the body's "is": the error is recorded and `isAssumed`
+// set, so that the body is read on as if it stood there.
+template <class Rest, class OnFailure>
+Outcome recoverSpecificationRest(Parser& p, const Hints& pending, bool& isAssumed, Rest&& rest,
+                                 OnFailure&& onFailure) {
+  isAssumed = false;
+  const State at = p.s;
+  bool restRead = false;
+  const Outcome r = recoverSubprogramHeader(p, pending, [&](Parser& q) {
+    Seq seq(q);
+    const Outcome read = rest(q);
+    restRead = isOk(read);
+    if (!seq(read) || !seq(bodyOrSemicolonNext(q))) {
+      onFailure(q);
+      return seq.fail();
+    }
+    return seq.ok();
+  });
+  if (isOk(r) || !restRead) return r;
+  const Err failed = p.err;
+  p.s = at;
+  const Outcome again = rest(p);
+  // Only a "begin" that begins its line right after the specification: one inside a line, or one
+  // after an "is" that the rest took in, tells nothing of what the line lacks.
+  if (isOk(again) && atKeyword(p, Kw::Begin) && beginsLaterLine(p.text, p.s.off) &&
+      !wordEndsAt(p.text, lastTokenEnd(p.text, p.s.off), "is")) {
+    p.record(failed);
+    isAssumed = true;
+  }
+  return again;
+}
+
 }  // namespace
 
 Outcome parseFunctionBody(Parser& p, List<Spanned<ProcessDecl>>& declarations) {
@@ -91,17 +144,20 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   const State start = p.s;
   Seq seq(p);
   bool purity = false;
+  bool isAssumed = false;
   if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
-  if (!seq(recoverSubprogramHeader(p, seq.pending(), [&](Parser& q) {
-        const Outcome r = parseFunctionSpecificationRest(q, purity, out.specification);
-        if (!isOk(r) && !purity) takeInInstantiationError(q, start);
-        return r;
-      })))
+  if (!seq(recoverSpecificationRest(
+          p, seq.pending(), isAssumed,
+          [&](Parser& q) { return parseFunctionSpecificationRest(q, purity, out.specification); },
+          [&](Parser& q) {
+            if (!purity) takeInInstantiationError(q, start);
+          })))
     return seq.fail();
   FunctionBody body{};
   bool present = false;
   if (!seq(optional(
-          p, [&](Parser& q) { return parseFunctionBodyTail(q, out.specification.name, body); }, &present)))
+          p, [&](Parser& q) { return parseFunctionBodyTail(q, out.specification.name, isAssumed, body); },
+          &present)))
     return seq.fail();
   if (present) out.body = p.arena->make<FunctionBody>(body);
   return seq.ok();
@@ -112,13 +168,12 @@ Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
   const State start = p.s;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
-  if (!seq(recoverSubprogramHeader(p, seq.pending(), [&](Parser& q) {
-        const Outcome r = parseProcedureSpecificationRest(q, out.specification);
-        if (!isOk(r)) takeInInstantiationError(q, start);
-        return r;
-      })))
+  bool isAssumed = false;
+  if (!seq(recoverSpecificationRest(
+          p, seq.pending(), isAssumed, [&](Parser& q) { return parseProcedureSpecificationRest(q, out.specification); },
+          [&](Parser& q) { takeInInstantiationError(q, start); })))
     return seq.fail();
-  if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, out); }))) return seq.fail();
+  if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, isAssumed, out); }))) return seq.fail();
   return seq.ok();
 }
 

@@ -2,16 +2,11 @@
 
 #include <cstdint>
 
+#include "parser/expressions/resolved_subtype.h"
 #include "parser/kernel/parser.h"
 #include "syntax/types.h"
 
 namespace corvane::parser {
-
-// A type mark (an identifier with "." and "'" suffixes) and an optional constraint ("range" ...
-// or a parenthesised index constraint). Fails without consuming when no identifier begins here
-// (a reserved word included); a started constraint that breaks is a consumed failure. Without a
-// constraint the constraint's first tokens are left as hints.
-Outcome parseSubtypeIndication(Parser& p, syntax::Type& out);
 
 // Where the declaration of an object may go on after its subtype indication: ";" (a record
 // element, an array's element, an access type's designated subtype), ":=" too (a constant or
@@ -48,13 +43,5 @@ Outcome parseResolvable(Parser& p, SubtypeEnd end, Value& out, Read&& read, Cons
 // so that what a plain subtype leaves expected stays as it was, and a missing ";" before the next
 // declaration's name is still reported there.
 Outcome parseResolvableSubtypeIndication(Parser& p, SubtypeEnd end, syntax::Type& out);
-
-// A subtype indication that may carry a resolution, after "is" of a subtype declaration and ":" of
-// a signal declaration:
-//   "(" name ")" subtype_indication   element resolution
-//   name subtype_indication            resolution function (the next token begins an identifier)
-//   name [constraint]                  plain
-// The two resolution forms give the same node.
-Outcome parseResolvedSubtypeIndication(Parser& p, syntax::ResolvedType& out);
 
 }  // namespace corvane::parser

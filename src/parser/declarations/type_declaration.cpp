@@ -9,6 +9,7 @@
 #include "parser/declarations/simple_type_definitions.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/recovery/header_recovery.h"
 #include "parser/recovery/recovered_declaration.h"
 #include "syntax/arena.h"
 
@@ -35,7 +36,7 @@ Outcome parseProtectedDefinition(Parser& p, syntax::TypeDecl& node) {
   if (!seq(reservedKw(p, Kw::End))) return seq.fail();
   if (!seq(reservedKw(p, Kw::Protected))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Body))) return seq.fail();
-  if (!seq(parseClosingNameOf(p, node.typeName))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, node.typeName, &node.protectedEndName))) return seq.fail();
   (body ? node.protectedBodyDecls : node.protectedDecls) = items;
   node.protectedPart = body ? syntax::ProtectedPart::Body : syntax::ProtectedPart::Declaration;
   return seq.ok();
@@ -61,6 +62,11 @@ Outcome parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
   });
 }
 
+Outcome isWord(Parser& p) { return reservedKw(p, Kw::Is); }
+
+// Where the skip after a type's broken name ends: at its "is", or where it can be no more of it.
+Outcome nameSkipStop(Parser& p) { return alt(p, isWord, headerCannotGoOn); }
+
 }  // namespace
 
 Outcome parseTypeDefinition(Parser& p, const OwnName& typeName, syntax::TypeDefinition& out) {
@@ -75,12 +81,19 @@ Outcome parseTypeDefinition(Parser& p, const OwnName& typeName, syntax::TypeDefi
 }
 
 Outcome parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax::TypeDecl>& out) {
-  return recoverDeclaration(p, Kw::Type, stop, out, [](Parser& p, syntax::TypeDecl& node) {
+  const Outcome r = recoverDeclaration(p, Kw::Type, stop, out, [](Parser& p, syntax::TypeDecl& node) {
     Seq seq(p);
-    if (!seq(parseIdentifier(p, node.typeName))) return seq.fail();
+    // A broken name costs the definition after it nothing: its "is" reads on.
+    if (!seq(recoverHeaderThrough(
+            p, [&](Parser& q) { return parseIdentifier(q, node.typeName); }, noResume, isWord, nameSkipStop,
+            noResume)))
+      return seq.fail();
     if (!seq(parseOptionalDefinition(p, node))) return seq.fail();
     return seq.ok();
   });
+  // Read past a broken name, the type is not kept: nothing could name it.
+  if (out && out->typeName.empty()) out = {};
+  return r;
 }
 
 }  // namespace corvane::parser

@@ -1,13 +1,12 @@
 #include "parser/expressions/external_name.h"
 
-#include "parser/expressions/constraints.h"
 #include "parser/expressions/expression.h"
 #include "parser/expressions/names.h"
+#include "parser/expressions/resolved_subtype.h"
 #include "parser/kernel/token.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/lexeme.h"
-#include "parser/lexical/plain_word.h"
 #include "parser/lexical/punctuation.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -84,21 +83,10 @@ Outcome relativePathname(Parser& p) {
   return seq.ok();
 }
 
-// The subtype indication: a resolution (an element's in parentheses, or a function's name before
-// the type mark), the type mark and an optional constraint.
+// The subtype indication, maybe with a resolution; the tree does not keep it.
 Outcome subtypeIndication(Parser& p) {
-  Seq seq(p);
-  syntax::Name mark;
-  const syntax::TypeConstraint* constraint = nullptr;
-  if (!p.atEnd() && p.peek() == '(' && (!seq(parseTypeMark(p, mark)) || !seq(symbol(p, Tok::RParen))))
-    return seq.fail();
-  if (!seq(parseSimpleName(p, mark))) return seq.fail();
-  // A second name makes the first a resolution function's; "range" begins a constraint.
-  if (const std::string_view word = plainWordAt(p); !word.empty() && !plainWordIsReserved(p, word) &&
-                                                    !seq(parseSimpleName(p, mark)))
-    return seq.fail();
-  if (!seq(parseOptionalTypeConstraint(p, constraint))) return seq.fail();
-  return seq.ok();
+  syntax::ResolvedType ignored;
+  return parseResolvedSubtypeIndication(p, ResolutionName::BeforeAWord, ignored);
 }
 
 // After the class: the pathname, ":" and the subtype indication.

@@ -58,10 +58,10 @@ Outcome parseEndStatement(Parser& p, Construct c) {
   return seq.ok();
 }
 
-Outcome parseEndStatementOf(Parser& p, Construct c, const OwnName& own) {
+Outcome parseEndStatementOf(Parser& p, Construct c, const OwnName& own, syntax::EndName* written) {
   Seq seq(p);
   if (!seq(parseEndKeywords(p, c))) return seq.fail();
-  if (!seq(parseClosingNameOf(p, own))) return seq.fail();
+  if (!seq(parseClosingNameOf(p, own, written))) return seq.fail();
   if (!seq(symSemicolonTerm(p))) return seq.fail();
   return seq.ok();
 }

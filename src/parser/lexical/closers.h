@@ -33,8 +33,8 @@ Outcome parseEndKeywords(Parser& p, Construct c);
 Outcome parseEndStatement(Parser& p, Construct c);
 
 // The same at the end of a construct read whole: the name is checked against the construct's
-// own (see checkClosingName).
-Outcome parseEndStatementOf(Parser& p, Construct c, const OwnName& own);
+// own (see checkClosingName) and, where `written` is given, kept there.
+Outcome parseEndStatementOf(Parser& p, Construct c, const OwnName& own, syntax::EndName* written = nullptr);
 
 // The closer of one construct as a plain function, as recovery takes its closers.
 template <Construct c>

@@ -63,11 +63,13 @@ void checkClosingName(Parser& p, const State& at, std::string_view closing, cons
   p.record(e);
 }
 
-Outcome parseClosingNameOf(Parser& p, const OwnName& own) {
+Outcome parseClosingNameOf(Parser& p, const OwnName& own, syntax::EndName* written) {
   const State at = p.s;
   syntax::Opt<std::string_view> closing;
   const Outcome r = parseOptionalName(p, closing);
-  if (isOk(r) && closing) checkClosingName(p, at, *closing, own);
+  if (!isOk(r) || !closing) return r;
+  checkClosingName(p, at, *closing, own);
+  if (written) written->name = *closing;
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "parser/kernel/parser.h"
+#include "syntax/end_name.h"
 #include "syntax/opt.h"
 
 namespace corvane::parser {
@@ -28,7 +29,8 @@ inline OwnName ownNameOfUnlabelled(const Parser& p, uint32_t at) {
   return at == p.skipStoppedAt ? OwnName(std::string_view()) : OwnName();
 }
 
-// The optional name after "end" and the construct's keywords, checked against `own` as above.
-Outcome parseClosingNameOf(Parser& p, const OwnName& own);
+// The optional name after "end" and the construct's keywords, checked against `own` as above;
+// `written`, when given, keeps it for the tree.
+Outcome parseClosingNameOf(Parser& p, const OwnName& own, syntax::EndName* written = nullptr);
 
 }  // namespace corvane::parser

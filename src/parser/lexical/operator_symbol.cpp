@@ -36,6 +36,13 @@ const SymbolTable& symbolTable() {
 
 }  // namespace
 
+bool isOperatorSymbol(std::string_view text) {
+  uint32_t bytes = 0, codePoints = 0;
+  for (const Token& t : symbolTable().tokens)
+    if (matchFolded(text, 0, t.text, bytes, codePoints) && bytes == text.size()) return true;
+  return false;
+}
+
 Outcome parseOperatorSymbol(Parser& p, std::string_view& symbol) {
   if (matchTok(p, Tok::Quote) == EmptyError) return EmptyError;
   const SymbolTable& table = symbolTable();

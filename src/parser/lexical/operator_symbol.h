@@ -12,4 +12,7 @@ namespace corvane::parser {
 // expects all 35, a missing closing quote expects the quote.
 Outcome parseOperatorSymbol(Parser& p, std::string_view& symbol);
 
+// Whether `text` is one of the 35 operator symbols, in any letter case (without its quotes).
+bool isOperatorSymbol(std::string_view text);
+
 }  // namespace corvane::parser

@@ -73,6 +73,16 @@ Outcome readWord(Parser& p, std::string_view& word) {
   return ConsumedOk;
 }
 
+bool isWholeWord(std::string_view text) {
+  if (text.empty()) return false;
+  uint32_t length = 0;
+  const char32_t first = text::decodeAt(text, 0, length);
+  if (first != '_' && !isLetter(first)) return false;
+  for (uint32_t i = length; i < text.size(); i += length)
+    if (!isIdentChar(text::decodeAt(text, i, length))) return false;
+  return true;
+}
+
 size_t misplacedUnderscore(std::string_view word) {
   if (word.front() == '_') return 0;
   for (size_t i = word.find('_'); i != std::string_view::npos; i = word.find('_', i + 1)) {

@@ -10,6 +10,8 @@ namespace corvane::parser {
 // and "_". Skips no white space and hands on no hints. Fails empty at the first character,
 // expecting "_" and the label "letter".
 Outcome readWord(Parser& p, std::string_view& word);
+// Whether `text` is one word whole by the rule of `readWord`.
+bool isWholeWord(std::string_view text);
 // Where a word breaks the rule on underscores of basic identifiers: the byte offset of a leading
 // one, of one right after another, or of a trailing one; npos when the word keeps the rule.
 size_t misplacedUnderscore(std::string_view word);

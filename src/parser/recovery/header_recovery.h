@@ -137,19 +137,25 @@ Outcome recoverHeader(Parser& p, Header&& header) {
 // that a fault in it costs the subprogram nothing: where `rest` breaks, its error is recorded and
 // the input is skipped to the "is" that begins the body or to the ";" that ends a declaration
 // (outside parentheses, both left in the input), and the subprogram then reads on as usual, so its
-// own "end" closes it. Where the skip meets first what no specification holds, the failure stands.
+// own "end" closes it. A ")" that closes nothing is a stray one. Where a "(" was left open, an
+// "is" that ends its line begins the body all the same: inside a list, an "is" is an interface
+// subprogram's default, which "<>" or a name follows. Where the skip meets first what no
+// specification holds, the failure stands.
 template <class Rest>
 Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
-  OpenParentheses outside(p.text, p.s.off);
+  OpenParentheses outside(p.text, p.s.off, OpenParentheses::Unopened::Stray);
   auto header = [&](Parser& q) {
     const Outcome r = rest(q);
     if (r == EmptyError) addHints(q.err, pending);
     return r;
   };
   auto resume = [&](Parser& q) {
-    if (!outside.balancedAt(q.s.off)) return failWithoutTrace(q);
-    return alt(
-        q, [](Parser& r) { return reservedKw(r, Kw::Is); }, [](Parser& r) { return symbol(r, Tok::Semicolon); });
+    if (outside.balancedAt(q.s.off))
+      return alt(
+          q, [](Parser& r) { return reservedKw(r, Kw::Is); }, [](Parser& r) { return symbol(r, Tok::Semicolon); });
+    if (!outside.outsideAt(q.s.off) || !atKeyword(q, Kw::Is) || !restOfLineIsBlank(q.text, q.s.off + 2))
+      return failWithoutTrace(q);
+    return reservedKw(q, Kw::Is);
   };
   auto stop = [&](Parser& q) { return alt(q, resume, subprogramHeaderCannotGoOn); };
   return recoverHeaderThrough(p, header, noResume, resume, stop, noResume);

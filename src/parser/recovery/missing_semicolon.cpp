@@ -79,6 +79,29 @@ size_t lastTokenEnd(std::string_view text, size_t at) {
   }
 }
 
+bool wordEndsAt(std::string_view text, size_t end, std::string_view word) {
+  const size_t n = word.size();
+  if (end < n || end > text.size() ||
+      (end > n && isWordOrNonAsciiByte(static_cast<unsigned char>(text[end - n - 1]))))
+    return false;
+  for (size_t i = 0; i < n; ++i)
+    if (asciiLower(static_cast<unsigned char>(text[end - n + i])) != word[i]) return false;
+  return true;
+}
+
+bool followsEndWord(std::string_view text, size_t at) { return wordEndsAt(text, lastTokenEnd(text, at), "end"); }
+
+size_t blanksStart(std::string_view text, size_t at) {
+  size_t q = std::min(at, text.size());
+  while (q > 0 && isBlank(text[q - 1])) --q;
+  return q;
+}
+
+bool restOfLineIsBlank(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  return at == text.size() || endsLineComment(static_cast<unsigned char>(text[at])) || startsLineComment(text, at);
+}
+
 bool beginsLaterLine(std::string_view text, size_t at) {
   const size_t end = lastTokenEnd(text, at);
   if (end == 0) return false;

@@ -11,6 +11,20 @@ namespace corvane::parser {
 // backwards. 0 when nothing but those stands before it.
 size_t lastTokenEnd(std::string_view text, size_t at);
 
+// Whether the last token before `at` in `text` is the word "end": the word at `at` then names
+// the construct that "end" closes, and begins none.
+bool followsEndWord(std::string_view text, size_t at);
+
+// Where the blanks (spaces, tabs and line ends) just before `at` begin. A look back that reads no
+// comment, so that it costs only the blanks it passes, wherever it is asked.
+size_t blanksStart(std::string_view text, size_t at);
+
+// Whether the word `word` (lower case), in any case, is the whole word that ends at `end`.
+bool wordEndsAt(std::string_view text, size_t end, std::string_view word);
+
+// Whether nothing but blanks and a line comment stand from `at` to the end of its line.
+bool restOfLineIsBlank(std::string_view text, size_t at);
+
 // Whether the token at `at` stands on a later line than the last token before it: the line
 // before it was left unfinished.
 bool beginsLaterLine(std::string_view text, size_t at);

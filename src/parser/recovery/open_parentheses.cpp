@@ -26,7 +26,7 @@ size_t pastLiteralOrComment(std::string_view t, size_t i) {
 
 }  // namespace
 
-bool OpenParentheses::balancedAt(size_t off) {
+bool OpenParentheses::outsideAt(size_t off) {
   while (pos_ < off && pos_ < text_.size()) {
     const size_t past = pastLiteralOrComment(text_, pos_);
     if (past != pos_) {
@@ -34,10 +34,10 @@ bool OpenParentheses::balancedAt(size_t off) {
       continue;
     }
     if (text_[pos_] == '(') ++open_;
-    if (text_[pos_] == ')') --open_;
+    if (text_[pos_] == ')' && (open_ > 0 || unopened_ == Unopened::Enclosing)) --open_;
     ++pos_;
   }
-  return pos_ == off && open_ == 0;
+  return pos_ == off;
 }
 
 }  // namespace corvane::parser

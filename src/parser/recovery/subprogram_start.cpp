@@ -13,15 +13,6 @@ namespace {
 
 constexpr std::array kSubprogramWords = {Kw::Function, Kw::Procedure, Kw::Pure, Kw::Impure};
 
-// Whether the token before `at` is the word "end".
-bool afterEnd(std::string_view text, size_t at) {
-  const size_t end = lastTokenEnd(text, at);
-  if (end < 3 || (end > 3 && isWordOrNonAsciiByte(static_cast<unsigned char>(text[end - 4])))) return false;
-  for (size_t i = 0; i < 3; ++i)
-    if (asciiLower(static_cast<unsigned char>(text[end - 3 + i])) != "end"[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 Outcome subprogramStart(Parser& p) {
@@ -31,7 +22,7 @@ Outcome subprogramStart(Parser& p) {
   if (first != 'f' && first != 'p' && first != 'i') return failWithoutTrace(p);
   for (const Kw word : kSubprogramWords) {
     if (!atKeyword(p, word)) continue;
-    if (afterEnd(p.text, p.s.off)) break;
+    if (followsEndWord(p.text, p.s.off)) break;
     return reservedKw(p, word);
   }
   return failWithoutTrace(p);

@@ -5,14 +5,21 @@
 #include "parser/lexical/with_span.h"
 #include "parser/declarations/architecture_declarative_part.h"
 #include "parser/concurrent/concurrent_statement_list.h"
+#include "parser/recovery/keyword_item.h"
+#include "parser/recovery/unit_header.h"
 #include "parser/units/architecture_names.h"
 
 namespace corvane::parser {
 
 Outcome parseArchitectureHead(Parser& p, syntax::Architecture& out) {
+  auto header = [&](Parser& q) {
+    Seq seq(q);
+    if (!seq(parseArchitectureNames(q, out))) return seq.fail();
+    if (!seq(reservedKw(q, Kw::Is))) return seq.fail();
+    return seq.ok();
+  };
   Seq seq(p);
-  if (!seq(parseArchitectureNames(p, out))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
+  if (!seq(recoverUnitHeader(p, header, keywordStop(KeywordStopSet::ArchDeclItemStart)))) return seq.fail();
   if (!seq(withSpan(p, out.archDecls, parseArchitectureDeclarativePart))) return seq.fail();
   return seq.ok();
 }
@@ -32,7 +39,7 @@ Outcome parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
 Outcome parseArchitectureBody(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureBodyInner(p, out))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::Architecture, out.archName.value))) return seq.fail();
+  if (!seq(parseEndStatementOf(p, Construct::Architecture, out.archName.value, &out.archEndName))) return seq.fail();
   return seq.ok();
 }
 

@@ -41,7 +41,7 @@ Outcome parseConfigurationDeclaration(Parser& p, syntax::Configuration& out) {
       !seq(reservedKw(p, Kw::Is)) || !seq(parseConfigurationUseClauses(p)) ||
       !seq(parseBlockConfiguration(p, out.configurationBlock)) ||
       !seq(symbol(p, Tok::Semicolon)) || !seq(reservedKw(p, Kw::End)) || !seq(optionalKw(p, Kw::Configuration)) ||
-      !seq(parseClosingNameOf(p, out.configurationName)))
+      !seq(parseClosingNameOf(p, out.configurationName, &out.configurationEndName)))
     return seq.fail();
   return seq.ok();
 }

@@ -63,8 +63,9 @@ Outcome contextName(Parser& p, std::vector<Spanned<syntax::ContextName>>& names)
   return seq.ok();
 }
 
-// A clause of a context clause.
-Outcome contextItem(Parser& p, ContextItem& item) {
+}  // namespace
+
+Outcome parseContextClauseItem(Parser& p, ContextItem& item) {
   auto library = [&](Parser& q) {
     syntax::Library clause;
     Outcome r = closedClause(q, [&](Parser& s) { return parseLibraryClause(s, clause); });
@@ -88,8 +89,6 @@ Outcome contextItem(Parser& p, ContextItem& item) {
   };
   return alt(p, library, use, context);
 }
-
-}  // namespace
 
 Outcome parseLibraryClause(Parser& p, syntax::Library& clause) {
   std::vector<Spanned<std::string_view>> names;
@@ -129,7 +128,7 @@ Outcome parseContextItem(Parser& p, syntax::List<Spanned<ContextItem>>& items) {
   std::vector<Spanned<ContextItem>> read;
   Outcome r = many(p, [&](Parser& q) {
     Spanned<ContextItem> item{};
-    Outcome ri = withSpan(q, item, contextItem);
+    Outcome ri = withSpan(q, item, parseContextClauseItem);
     if (isOk(ri)) read.push_back(item);
     return ri;
   });

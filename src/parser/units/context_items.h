@@ -13,6 +13,9 @@ Outcome parseLibraryClause(Parser& p, syntax::Library& clause);
 // begins. Needs the parser's arena.
 Outcome parseContextReference(Parser& p, syntax::List<syntax::Spanned<syntax::ContextName>>& names);
 
+// One library or use clause or context reference, with its ";". Needs the parser's arena.
+Outcome parseContextClauseItem(Parser& p, syntax::ContextItem& item);
+
 // A context clause: library and use clauses and context references, each with its
 // ";", in any order, until none begins. Never fails empty; a clause that breaks after its keyword fails after consuming (the
 // top level does not recover context clauses). Needs the parser's arena.

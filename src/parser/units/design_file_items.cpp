@@ -5,6 +5,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/with_span.h"
 #include "parser/recovery/recovery.h"
+#include "parser/recovery/unit_start.h"
 #include "parser/units/context_items.h"
 #include "parser/units/design_unit.h"
 
@@ -17,7 +18,7 @@ Outcome parseTopItem(Parser& p, const ContextClause& context, Opt<Top>& out) {
   const SourcePos start = sourcePos(p.s);
   Opt<DesignUnit> unit;
   const Outcome r = recoverItem(
-      p, [&](Parser& q) { return parseDesignUnit(q, unit); }, failArchTopTermConsume, designUnitStop);
+      p, [&](Parser& q) { return parseDesignUnit(q, unit); }, failArchTopTermConsume, unitStart);
   if (isOk(r) && unit) out = Top{context, Spanned<DesignUnit>{start, sourcePos(p.s), *unit}};
   return r;
 }
@@ -44,7 +45,7 @@ Outcome parseDesignFileItems(Parser& p, std::vector<Spanned<Top>>& items, std::v
     bool contextRead = false;
     if (!seq(recoverItem(
             p, [&](Parser& q) { return withSpan(q, context, parseContextItem); }, failArchTopTermConsume,
-            designUnitStop, &contextRead)))
+            unitStart, &contextRead)))
       return seq.fail();
     if (!contextRead) continue;
     Opt<Top> top;

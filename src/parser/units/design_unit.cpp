@@ -8,6 +8,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/recovery/recovery.h"
+#include "parser/recovery/unit_start.h"
 #include "parser/units/architecture_body.h"
 #include "parser/units/configuration_declaration.h"
 #include "parser/units/context_declaration.h"
@@ -19,16 +20,20 @@ using namespace syntax;
 
 namespace {
 
-// Whether a unit that failed read its header: such a unit is kept aside with what was read of it,
-// so that the tags of the names it declares before the error are still made.
-bool headerRead(const Entity& node) { return !node.entityName.value.empty(); }
-bool headerRead(const Architecture& node) {
-  return !node.archName.value.empty() && !node.archEntityName.value.empty();
+// Whether a unit's names were read. A unit read on past a fault in its names is not kept, since
+// nothing could name it; a unit that failed after its names is kept aside with what was read of
+// it, so that the tags of the names it declares before the error are still made.
+bool named(const Entity& node) { return !node.entityName.value.empty(); }
+bool named(const Architecture& node) { return !node.archName.value.empty() && !node.archEntityName.value.empty(); }
+bool named(const Package& node) { return !node.packageName.value.empty(); }
+bool named(const PackageBody& node) { return !node.packageBodyName.value.empty(); }
+bool named(const ContextDeclaration& node) { return !node.contextName.value.empty(); }
+template <class Node>
+bool keptAside(const Node& node) {
+  return named(node);
 }
-bool headerRead(const Package& node) { return !node.packageName.value.empty(); }
-bool headerRead(const PackageBody& node) { return !node.packageBodyName.value.empty(); }
 // No tag is made of a context declaration, so nothing of a broken one is worth keeping.
-bool headerRead(const ContextDeclaration&) { return false; }
+bool keptAside(const ContextDeclaration&) { return false; }
 
 // The unit's keywords, then the unit parser as one recovering item that resumes behind the
 // unit's closer or where the next design unit (or the end of the input) begins.
@@ -39,11 +44,11 @@ Outcome recoveringUnit(Parser& p, Keywords&& keywords, Outcome (*unit)(Parser&, 
   if (!seq(keywords(p))) return seq.fail();
   Node node{};
   bool present = false;
-  if (!seq(recoverItem(p, [&](Parser& q) { return unit(q, node); }, closer, designUnitStop, &present)))
+  if (!seq(recoverItem(p, [&](Parser& q) { return unit(q, node); }, closer, unitStart, &present)))
     return seq.fail();
   if (present) {
-    out = DesignUnit{Top{node}};
-  } else if (headerRead(node)) {
+    if (named(node)) out = DesignUnit{Top{node}};
+  } else if (keptAside(node)) {
     out = DesignUnit{Top{node}};
     p.unitCutShort = true;
   }

@@ -45,9 +45,17 @@ void DeferredParse::make(std::unique_lock<std::mutex>& lock, const TextParser& p
   resultBytes_ = bytes;
   failure_ = failure;
   state_ = failure ? State::Failed : State::Made;
-  // No longer any file's pending parse (`beforeDone` saw to that), so nobody reads the text again.
+  // Under the lock, as isOf reads it: a parse made by get() may still be its file's pending one.
   if (!failure) std::string().swap(text_);
   changed_.notify_all();
+}
+
+bool DeferredParse::isOf(const std::string& text) {
+  std::lock_guard lock(mutex_);
+  if (state_ != State::Made) return text_ == text;
+  // A text with bytes that are no UTF-8 is parsed in a repaired copy, which this then does not
+  // match: it is parsed again, through the cache of parses.
+  return result_ && result_->text && *result_->text == text;
 }
 
 std::size_t DeferredParse::heldBytes() {

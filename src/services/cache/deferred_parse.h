@@ -33,9 +33,9 @@ class DeferredParse {
   // Makes a parse begunHere of `text`, and gives it (or throws what the parse threw).
   ParseResultPtr makeHere(const TextParser& parse, const std::string& text);
 
-  // The text to parse, until the parse is made: then the parse keeps the text,
-  // and this copy is let go. Read only while the parse is a file's pending one.
-  const std::string& text() const { return text_; }
+  // Whether this is the parse of `text`: compared with the text to parse until the parse is made,
+  // then with the parse's own text, as this copy is let go once the parse keeps one.
+  bool isOf(const std::string& text);
 
   // The bytes held: the text's until the parse is made, the parse's then.
   std::size_t heldBytes();

@@ -56,8 +56,7 @@ std::shared_ptr<RequestParses::FileParses> RequestParses::fileParses(const std::
 
 void RequestParses::makeLatest(FileParses& file, ParseResultPtr result) {
   std::lock_guard lock(file.mutex);
-  file.latest = DeferredParse::made(std::move(result));
-  file.latestText = nullptr;
+  file.replaceLatest(DeferredParse::made(std::move(result)));
 }
 
 void RequestParses::remeasure(const std::string& key, const std::shared_ptr<FileParses>& file) {
@@ -142,10 +141,8 @@ ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std:
   if (auto cached = cache_.findByKey(key, text)) {
     if (*cached != good) {
       std::lock_guard lock(file->mutex);
-      if (file->pending) file->pending->drop();
-      file->pending.reset();
-      file->latest = DeferredParse::made(*cached);
-      file->latestText = nullptr;
+      file->dropPending();
+      file->replaceLatest(DeferredParse::made(*cached));
     }
     return (*cached)->succeeded() ? *cached : good;
   }
@@ -159,8 +156,8 @@ ParseResultPtr RequestParses::parseForRequest(const std::string& key, const std:
 std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr<FileParses>& file,
                                                            const std::string& key, const std::string& text) {
   std::lock_guard lock(file->mutex);
-  if (file->pending && file->pending->text() == text) return file->pending;
-  if (file->pending) file->pending->drop();
+  if (file->pending && file->pending->isOf(text)) return file->pending;
+  file->dropPending();
   auto parse = std::make_shared<DeferredParse>(key, text);
   file->pending = parse;
   workers_.post([this, key, file, parse] {
@@ -168,8 +165,7 @@ std::shared_ptr<DeferredParse> RequestParses::pendingParse(const std::shared_ptr
       std::lock_guard lock(file->mutex);
       if (file->pending != parse) return;
       file->pending.reset();
-      file->latest = parse;
-      file->latestText = nullptr;
+      file->replaceLatest(parse);
     });
     remeasure(key, file);
   });
@@ -193,18 +189,15 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
     letGo = file->latest != nullptr;
     if (file->latest && file->latestText && (file->latestText == shared || *file->latestText == text)) {
       // Being parsed (or parsed) as the latest already, for a request or another lint of it.
-      if (file->pending) file->pending->drop();
       parse = file->latest;
-    } else if (file->pending && file->pending->text() == text) {
+    } else if (file->pending && file->pending->isOf(text)) {
       parse = std::move(file->pending);
     } else {
-      if (file->pending) file->pending->drop();
       parse = DeferredParse::begunHere(key);
       begunHere = true;
     }
-    file->pending.reset();
-    file->latest = parse;
-    file->latestText = shared;
+    file->dropPending();
+    file->replaceLatest(parse, shared);
   }
   // What the earlier parse held goes back to the system before the new one is made, which
   // otherwise comes from other threads' memory while that stays kept: quick edits of a large text
@@ -222,10 +215,7 @@ ParseResultPtr RequestParses::parseAsLatest(std::string_view path, const std::sh
   } catch (...) {
     // No request is to rethrow it: the file has no latest parse until the next one.
     std::lock_guard lock(file->mutex);
-    if (file->latest == parse) {
-      file->latest.reset();
-      file->latestText = nullptr;
-    }
+    if (file->latest == parse) file->replaceLatest(nullptr);
     throw;
   }
   // Its file forgotten meanwhile (the editor closed the document while it was parsed): the caches
@@ -250,8 +240,7 @@ void RequestParses::parseAndCache(std::string_view path) {
   auto parses = fileParses(key);
   {
     std::lock_guard lock(parses->mutex);
-    parses->latest = std::make_shared<DeferredParse>(key, std::move(text));
-    parses->latestText = nullptr;
+    parses->replaceLatest(std::make_shared<DeferredParse>(key, std::move(text)));
   }
   remeasure(key, parses);
 }

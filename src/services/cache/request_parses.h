@@ -92,6 +92,17 @@ class RequestParses {
     std::shared_ptr<DeferredParse> pending;  // the background parse of its newest text
     // The text of `latest` when parseAsLatest made it (which keeps no copy of its own).
     std::shared_ptr<const std::string> latestText;
+
+    // With `mutex` held: `parse` becomes the latest parse, `text` its text when parseAsLatest makes it.
+    void replaceLatest(std::shared_ptr<DeferredParse> parse, std::shared_ptr<const std::string> text = nullptr) {
+      latest = std::move(parse);
+      latestText = std::move(text);
+    }
+    // With `mutex` held: the pending parse, unless begun, is not made, and is no longer pending.
+    void dropPending() {
+      if (pending) pending->drop();
+      pending.reset();
+    }
   };
 
   ParseResultPtr parseForRequest(const std::string& key, const std::shared_ptr<FileParses>& file,

@@ -12,15 +12,9 @@ namespace {
 using namespace syntax;
 
 struct Cursor {
-  int64_t line;
-  int64_t column;
+  std::size_t offset;
 
-  bool in(const SourceSpan& span) const {
-    const int64_t startLine = span.start.line, startCol = span.start.col;
-    const int64_t endLine = span.end.line, endCol = span.end.col;
-    if (line < startLine || (line == startLine && column < startCol)) return false;
-    return line < endLine || (line == endLine && column < endCol);
-  }
+  bool in(const SourceSpan& span) const { return span.start.offset <= offset && offset < span.end.offset; }
 
   template <class T>
   bool in(const Spanned<T>& info) const {
@@ -269,10 +263,10 @@ StatementsContext statementsAt(const Cursor& c, StatementNodes statements) {
   // Statements stand in the order of the text, one after the other: the last that begins at or
   // before the cursor is the one that may hold it, found without visiting thousands of them; where
   // it does not, every statement is asked.
-  auto after = std::upper_bound(statements.begin(), statements.end(), c, [](const Cursor& at, const auto& statement) {
-    return at.line < statement.start.line || (at.line == statement.start.line && at.column < statement.start.col);
-  });
+  auto after = std::upper_bound(statements.begin(), statements.end(), c.offset,
+                                [](std::size_t at, const auto& statement) { return at < statement.start.offset; });
   const auto* statement = after != statements.begin() && c.in(*(after - 1)) ? &*(after - 1) : c.firstOf(statements);
+  context.statement = statement;
   if (statement) context.inner = statementAt(c, statement->value);
   return context;
 }
@@ -299,10 +293,12 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
 
 }  // namespace
 
-FileContext contextAt(int64_t line, int64_t column, const DesignFile& file) {
-  const Cursor c{line, column};
+FileContext contextAt(std::size_t offset, const DesignFile& file, const Spanned<Top>** item) {
+  const Cursor c{offset};
   FileContext context{file, nullptr};
-  if (const auto* item = c.firstOf(file)) context.inner = unitPartAt(c, item->value);
+  const Spanned<Top>* found = c.firstOf(file);
+  if (found) context.inner = unitPartAt(c, found->value);
+  if (item) *item = found;
   return context;
 }
 

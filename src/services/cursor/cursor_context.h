@@ -1,17 +1,19 @@
 #pragma once
 
 // Classifies a cursor position inside a parsed design file into its chain of
-// locations (see cursor_locations.h). Positions count lines and columns from 1,
-// as the parser's do; a span holds a position from its start (included) to its
-// end (excluded), comparing lines first. A position outside every span, line 0
-// or past the text included, gives an absent location at that level.
+// locations (see cursor_locations.h). The position is a byte offset of the
+// parsed text, as the spans' offsets count; a span holds it from its start
+// (included) to its end (excluded). A position outside every span, past the
+// text included, gives an absent location at that level.
 
-#include <cstdint>
+#include <cstddef>
 
 #include "services/cursor/cursor_locations.h"
 
 namespace corvane::services {
 
-FileContext contextAt(int64_t line, int64_t column, const syntax::DesignFile& file);
+// `item`, when given, receives the item of the file that holds the position (null: none does).
+FileContext contextAt(std::size_t offset, const syntax::DesignFile& file,
+                      const syntax::Spanned<syntax::Top>** item = nullptr);
 
 }  // namespace corvane::services

@@ -45,7 +45,13 @@ using DeclarationNodes = syntax::List<syntax::Spanned<syntax::ArchDecl>>;
 // The formal part under the cursor in a generic or port map; `node` is null
 // when the statement has no such map.
 using MapContext = CursorContext<const syntax::PortMap*, syntax::StorageObject>;
-using StatementsContext = CursorContext<StatementNodes, ArchBodyPartLocation>;
+// A part of concurrent statements, with the statement that holds the cursor (null: none does)
+// and, by its kind, where in it the cursor stands.
+struct StatementsContext {
+  StatementNodes node{};
+  std::shared_ptr<const ArchBodyPartLocation> inner;
+  const syntax::Spanned<syntax::ArchConcurrentStatement>* statement = nullptr;
+};
 using FileContext = CursorContext<syntax::DesignFile, UnitPartLocation>;
 
 // One item of the design file: its context clause (or the clauses of a context declaration), or its unit.

@@ -55,16 +55,12 @@ bool namesItsArchitecture(const VisibleEntry& entry) {
 // Whether the cursor stands on the name that `nameOf` gives of a unit of kind `Unit`.
 template <class Unit, class NameOf>
 bool onUnitHeaderName(const parser::ParseResult& parse, const CursorSite& site, NameOf nameOf) {
-  const syntax::SourcePos cursor{0, static_cast<uint32_t>(site.request->line + 1),
-                                 static_cast<uint32_t>(site.parserColumn)};
-  auto before = [](const syntax::SourcePos& a, const syntax::SourcePos& b) {
-    return a.line < b.line || (a.line == b.line && a.col < b.col);
-  };
+  if (!site.offset) return false;
   for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
     const auto* unit = std::get_if<Unit>(&item.value.designUnit.value);
     if (!unit) continue;
     const syntax::Spanned<std::string_view>& name = nameOf(*unit);
-    if (!before(cursor, name.start) && before(cursor, name.end)) return true;
+    if (name.start.offset <= *site.offset && *site.offset < name.end.offset) return true;
   }
   return false;
 }
@@ -243,7 +239,7 @@ class Denoter {
     }
     // The configuration's own name answers at its head and after its `end` alone: elsewhere in it
     // (a nested binding's `use entity e(rtl)`) a namesake names something else.
-    const bool ownName = at(configuration.configurationName) || afterKeyword("end") || afterKeyword("configuration");
+    const bool ownName = at(configuration.configurationName) || at(configuration.configurationEndName.name);
     if (!ownName && parser::nameKey(configuration.configurationName) == site_.key) {
       out_.complete = true;
       return true;
@@ -256,9 +252,9 @@ class Denoter {
   bool componentName(const ResolvedRequest& resolved) {
     if (!site_.parts.qualifiers.empty()) return false;
     std::optional<InstantiatedUnit> unit;
-    if (afterKeyword("component"))
-      unit = componentAround(*resolved.parse, site_.key, static_cast<uint32_t>(request_.line + 1),
-                             site_.declarativeParts);
+    const OwnNameAt& own = site_.tree.ownName;
+    if (own.component && parser::nameKey(own.component->componentDeclName) == site_.key)
+      unit = componentDeclaredAt(*resolved.parse, *own.component, own.start);
     // An attribute specification's entity of class component (`attribute a of c : component is`).
     else if (beforeComponentClass())
       unit = visibleComponent(index_, resolved, site_.declarativeParts, site_.key);
@@ -291,27 +287,10 @@ class Denoter {
            !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(after[kComponent.size()]));
   }
 
-  // Whether the word before the one at the cursor, on its line, is `keyword`; `second`, when
-  // given, the word before that.
-  bool afterKeyword(std::string_view keyword, std::string_view second = {}) const {
-    std::string_view before = site_.line.substr(0, site_.wordStart);
-    for (std::string_view word : {keyword, second}) {
-      if (word.empty()) break;
-      while (!before.empty() && (before.back() == ' ' || before.back() == '\t')) before.remove_suffix(1);
-      if (before.size() < word.size()) return false;
-      const std::string_view last = before.substr(before.size() - word.size());
-      const bool boundary = before.size() == word.size() || !parser::isWordOrNonAsciiByte(static_cast<unsigned char>(
-                                                               before[before.size() - word.size() - 1]));
-      if (!boundary || parser::nameKey(last) != word) return false;
-      before.remove_suffix(word.size());
-    }
-    return true;
-  }
-
   // The name after `end protected body` is that body's, as after `end package body`: the body
   // first, then its type's declaration.
   bool protectedBodyName(const ResolvedRequest& resolved) {
-    if (!site_.parts.qualifiers.empty() || !afterKeyword("body", "protected")) return false;
+    if (!site_.parts.qualifiers.empty() || site_.tree.ownName.of != OwnNameOf::ProtectedBody) return false;
     const auto& regions = resolved.visibleSymbols.regions;
     auto body = std::find_if(regions.rbegin(), regions.rend(),
                              [&](const RegionNames& region) { return region.protectedBodyOf == site_.key; });
@@ -550,8 +529,8 @@ class Denoter {
   };
   std::optional<OwnUnit> ownUnitName(const parser::ParseResult& parse) const {
     const auto line = static_cast<uint32_t>(request_.line + 1);
-    const bool afterEnd = afterKeyword("end") || afterKeyword("entity") || afterKeyword("package") ||
-                          afterKeyword("body") || afterKeyword("architecture");
+    const OwnNameAt& written = site_.tree.ownName;
+    const syntax::DesignUnit* ended = written.of == OwnNameOf::DesignUnit && written.atEnd ? written.unit : nullptr;
     std::optional<OwnUnit> atEnd;
     for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
       if (line < item.start.line || line > item.end.line) continue;
@@ -566,10 +545,7 @@ class Denoter {
       } else if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) name = &architecture->architecture.archName;
       if (!name || parser::nameKey(name->value) != site_.key) continue;
       if (name->start.line == line) return OwnUnit{body, name->start.line};
-      // The name after `end` stands before where the unit's span ends (where the next token begins,
-      // or the text ends).
-      if (afterEnd && (line < item.end.line || site_.parserColumn < static_cast<int64_t>(item.end.col)))
-        atEnd = OwnUnit{body, name->start.line};
+      if (&item.value.designUnit.value == ended) atEnd = OwnUnit{body, name->start.line};
     }
     return atEnd;
   }
@@ -613,7 +589,9 @@ void resolveAtSite(const QueryContext& ide, const Database& index, const Request
                    ParseResultPtr parse, Denotation& out) {
   // The site points into the tree, which a failed resolution does not keep.
   if (parse) out.kept.push_back(parse);
-  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), out.site ? out.site->offset : std::nullopt);
+  const CursorDescent descent = out.site ? CursorDescent{out.site->offset, out.site->item, &out.site->context}
+                                        : CursorDescent{};
+  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), descent);
 }
 
 void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,

@@ -227,9 +227,10 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   const syntax::DesignFile& file = resolved->parse->designFile;
   // After `end block` or `end process` the label is named, however the part opened by the word.
   const bool label = labelNamedAt(request.contents, wordAt);
-  const bool concurrent = !label && concurrentStatementCanBeginAt(file, request.contents, wordAt);
-  const bool sequential = !label && !concurrent && sequentialStatementCanBeginAt(file, request.contents, wordAt);
-  const bool declaration = !label && !concurrent && !sequential && declarationCanBeginAt(file, request.contents, wordAt);
+  const StatementStarts starts = label ? StatementStarts{} : statementStartsAt(file, request.contents, wordAt);
+  const bool concurrent = starts.concurrent;
+  const bool sequential = !concurrent && starts.sequential;
+  const bool declaration = !concurrent && !sequential && starts.declaration;
   std::vector<bool> ownRegion;
   SymbolChoice choice;
   choice.labels = label;

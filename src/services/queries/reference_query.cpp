@@ -689,4 +689,8 @@ void makeReferenceTables(const parser::ParseResult& parse) {
   wordKeysOf(parse);
 }
 
+void makeWordKeys(const parser::ParseResult& parse) {
+  if (parse.succeeded() && parse.text) wordKeysOf(parse);
+}
+
 }  // namespace corvane::services

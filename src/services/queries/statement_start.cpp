@@ -68,18 +68,6 @@ const Statements* innerPartAt(const syntax::ArchConcurrentStatement& statement, 
   return nullptr;
 }
 
-// Whether the offset lies in the part outside its statements, at the start of one, or so in a
-// part nested in one of them.
-bool outsideStatements(const Statements& part, const Spans& at) {
-  for (const auto& statement : part.value) {
-    if (!at.statementHolds(statement)) continue;
-    if (statement.start.offset == at.offset()) return true;
-    const Statements* inner = innerPartAt(statement.value, at);
-    return inner && outsideStatements(*inner, at);
-  }
-  return true;
-}
-
 // Whether the code before `end` ends with `word`: a whole word, or a delimiter such as `=>`.
 bool endsWithWord(std::string_view text, std::size_t end, std::string_view word) {
   if (end < word.size() || parser::nameKey(text.substr(end - word.size(), word.size())) != word) return false;
@@ -113,13 +101,17 @@ std::size_t firstStatementStart(const List& statements) {
 
 // Finds the innermost process or subprogram body that holds the offset: a subprogram body may
 // stand in any declarative part, a process's and another subprogram's too. On the way it tells
-// whether a declaration can begin at the offset in the innermost declarative part that holds it.
+// whether a declaration can begin at the offset in the innermost declarative part that holds it,
+// and whether the offset lies outside the statements of the architecture's statement part.
 class SequentialBodyWalk {
  public:
   explicit SequentialBodyWalk(const Spans& at) : at_(at) {}
 
   std::optional<SequentialBody> found;
   bool declarationStart = false;
+  // In the architecture's statement part, outside its statements or at the start of one, or so
+  // in a part nested in one of them.
+  bool outsideStatements = false;
 
   // The items stand in text order: only the last that begins at or before the offset may hold it.
   // `statementsFrom` is where the statements after them begin, if any do.
@@ -135,13 +127,17 @@ class SequentialBodyWalk {
         candidate, [&](const auto& declaration, const auto&) { enter(declaration); });
   }
 
-  void statements(const Statements& part) {
+  // Whether the offset lies in the part outside its statements, at the start of one, or so in a
+  // part nested in one of them.
+  bool statements(const Statements& part) {
     for (const auto& statement : part.value) {
       if (!at_.statementHolds(statement)) continue;
+      const bool atStart = statement.start.offset == at_.offset();
       if (const auto* process = std::get_if<syntax::ArchProcess>(&statement.value)) {
         const syntax::Process& body = process->labelled.statement;
         found = SequentialBody{&body.processDecls, &body.processStatements};
-        return declarations(body.processDecls, firstStatementStart(body.processStatements), kProcessHead);
+        declarations(body.processDecls, firstStatementStart(body.processStatements), kProcessHead);
+        return atStart;
       }
       if (const auto* block = std::get_if<syntax::ArchBlock>(&statement.value)) {
         const syntax::Block& inner = block->labelled.statement;
@@ -157,9 +153,11 @@ class SequentialBodyWalk {
       }
       if (const auto* generate = std::get_if<syntax::ArchCaseGenerate>(&statement.value))
         for (const auto& alternative : generate->labelled.statement.caseAlternatives) generateBody(alternative.whenBody);
-      if (const Statements* inner = innerPartAt(statement.value, at_)) statements(*inner);
-      return;
+      const Statements* inner = innerPartAt(statement.value, at_);
+      const bool outsideInner = inner && statements(*inner);
+      return atStart || outsideInner;
     }
+    return true;
   }
 
  private:
@@ -210,32 +208,22 @@ const syntax::DesignUnit* unitAt(const syntax::DesignFile& file, std::size_t off
   return nullptr;
 }
 
-// The statement part of the architecture that holds `offset`; null in any other unit.
-const Statements* architectureStatementsAt(const syntax::DesignFile& file, std::size_t offset) {
-  const syntax::DesignUnit* unit = unitAt(file, offset);
-  const auto* top = unit ? std::get_if<syntax::ArchTop>(unit) : nullptr;
-  return top ? &top->architecture.archStatements : nullptr;
-}
-
 // The walk over the unit that holds the offset, down to its innermost process or subprogram body.
 SequentialBodyWalk walkTo(const syntax::DesignFile& file, const Spans& at) {
   SequentialBodyWalk walk(at);
   const syntax::DesignUnit* unit = unitAt(file, at.offset());
   if (!unit) return walk;
   if (const auto* top = std::get_if<syntax::ArchTop>(unit)) {
-    walk.declarations(top->architecture.archDecls.value, firstStatementStart(top->architecture.archStatements.value));
-    walk.statements(top->architecture.archStatements);
+    const Statements& statements = top->architecture.archStatements;
+    walk.declarations(top->architecture.archDecls.value, firstStatementStart(statements.value));
+    const bool outside = walk.statements(statements);
+    walk.outsideStatements = at.partHolds(statements) && outside;
   } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit)) {
     walk.declarations(body->packageBody.packageBodyDecls);
   } else if (const auto* package = std::get_if<syntax::PackageTop>(unit)) {
     walk.declarations(package->package.packageDecls);
   }
   return walk;
-}
-
-// The innermost process or subprogram body of the unit that holds the offset.
-std::optional<SequentialBody> sequentialBodyAt(const syntax::DesignFile& file, const Spans& at) {
-  return walkTo(file, at).found;
 }
 
 // Whether the code before `offset` ends a statement or opens a statement list, and the offset is
@@ -251,11 +239,9 @@ bool afterStatementEnd(std::string_view text, std::size_t offset, std::initializ
   return false;
 }
 
-}  // namespace
-
-bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
-  const Spans at(text, offset);
-  const std::optional<SequentialBody> body = sequentialBodyAt(file, at);
+// Whether a sequential statement can begin at `offset` in `body`, the innermost process or
+// subprogram body that holds it.
+bool sequentialStatementCanBeginIn(const SequentialBody* body, std::string_view text, std::size_t offset) {
   if (!body) return false;
   // The statements begin at the body's `begin`, after its declarations: before its first
   // statement, right after that `begin`.
@@ -269,17 +255,29 @@ bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
   return afterStatementEnd(text, offset, {"begin", "then", "else", "loop", "=>"});
 }
 
-bool declarationCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
+}  // namespace
+
+StatementStarts statementStartsAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
   const Spans at(text, offset);
-  return walkTo(file, at).declarationStart && afterStatementEnd(text, offset, kAnyOpener);
+  const SequentialBodyWalk walk = walkTo(file, at);
+  StatementStarts starts;
+  // Past a statement's end the comment after it is outside every statement, and no place to begin one.
+  starts.concurrent = walk.outsideStatements && afterStatementEnd(text, offset, {"begin", "generate"});
+  starts.sequential = sequentialStatementCanBeginIn(walk.found ? &*walk.found : nullptr, text, offset);
+  starts.declaration = walk.declarationStart && afterStatementEnd(text, offset, kAnyOpener);
+  return starts;
 }
 
 bool concurrentStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
-  const Spans at(text, offset);
-  const Statements* statements = architectureStatementsAt(file, offset);
-  if (!statements || !at.partHolds(*statements) || !outsideStatements(*statements, at)) return false;
-  // Past a statement's end the comment after it is outside every statement, and no place to begin one.
-  return afterStatementEnd(text, offset, {"begin", "generate"});
+  return statementStartsAt(file, text, offset).concurrent;
+}
+
+bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
+  return statementStartsAt(file, text, offset).sequential;
+}
+
+bool declarationCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset) {
+  return statementStartsAt(file, text, offset).declaration;
 }
 
 }  // namespace corvane::services

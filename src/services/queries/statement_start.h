@@ -32,4 +32,12 @@ bool sequentialStatementCanBeginAt(const syntax::DesignFile& file, std::string_v
 // or sensitivity list), a generate's `generate`, a protected type body's `body`.
 bool declarationCanBeginAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
 
+// The three at once, from one walk over the unit that holds `offset`.
+struct StatementStarts {
+  bool concurrent = false;
+  bool sequential = false;
+  bool declaration = false;
+};
+StatementStarts statementStartsAt(const syntax::DesignFile& file, std::string_view text, std::size_t offset);
+
 }  // namespace corvane::services

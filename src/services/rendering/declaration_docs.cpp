@@ -409,7 +409,7 @@ Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::
 
 std::optional<Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind) {
   if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) return std::nullopt;
-  return layOut(&name, kind);
+  return layOut(&name, kind, true);  // the subprogram's hover text, its reserved words in one case
 }
 
 CompletionKind completionKindOf(const SymbolKind& kind) {

@@ -29,8 +29,8 @@ syntax::printer::Doc renderHoverDecl(std::string_view name, const SymbolKind& ki
 // the type's name).
 syntax::printer::Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record);
 
-// A subprogram's one-line signature for the completion entry's detail; none
-// for the other kinds.
+// A subprogram's one-line signature for the completion entry's detail, the
+// same text as its hover declaration; none for the other kinds.
 std::optional<syntax::printer::Doc> renderDeclDetail(std::string_view name, const SymbolKind& kind);
 
 // The completion kind of a symbol kind, one to one but for a physical unit, which is offered as an

@@ -56,9 +56,9 @@ DocumentTables::Document DocumentTables::lookedUnparsed(const ServedProject& pro
   if (before) document.parse = before->parse;
   document.settled = !document.place.library;  // else its lint joins its parse
   std::lock_guard lock(mutex_);
-  auto held = held_.find(uri);
-  if (held != held_.end() && held->second.first == document.text) {
-    document.parse = held->second.second;
+  auto held = large_.find(uri);
+  if (held != large_.end() && held->second.joined && held->second.text == document.text) {
+    document.parse = held->second.joined;
     document.settled = true;
   }
   return document;
@@ -67,9 +67,9 @@ DocumentTables::Document DocumentTables::lookedUnparsed(const ServedProject& pro
 std::optional<RequestText> DocumentTables::parsedLargeText(const std::string& uri,
                                                            const std::shared_ptr<const std::string>& text) {
   std::lock_guard lock(mutex_);
-  auto parsed = parsedLarge_.find(uri);
-  if (parsed == parsedLarge_.end() || parsed->second.first != text) return std::nullopt;
-  return parsed->second.second;
+  auto parsed = large_.find(uri);
+  if (parsed == large_.end() || parsed->second.text != text) return std::nullopt;
+  return parsed->second.indexed;
 }
 
 RequestText DocumentTables::indexedText(const Document& document) {
@@ -171,10 +171,12 @@ std::shared_ptr<const QueryTables> DocumentTables::made(std::map<std::string, Do
   auto tables = tables_.tablesWith(files);
   std::lock_guard lock(mutex_);
   documents_ = std::move(current);  // closed documents are forgotten
-  std::erase_if(parsedLarge_, [&](const auto& parsed) {
-    auto known = documents_.find(parsed.first);
-    return known == documents_.end() || known->second.settled;
-  });
+  // A parse that joined the tables (or whose document they no longer know) is read through them.
+  for (auto parsed = large_.begin(); parsed != large_.end();) {
+    auto known = documents_.find(parsed->first);
+    if (known == documents_.end() || known->second.settled) parsed->second.indexed.reset();
+    parsed = parsed->second.indexed || parsed->second.joined ? std::next(parsed) : large_.erase(parsed);
+  }
   latest_ = tables;
   return tables;
 }
@@ -204,8 +206,7 @@ void DocumentTables::changeLong(Change change, bool large) {
 void DocumentTables::release(const std::string& uri, const std::shared_ptr<const std::string>& text) {
   {
     std::lock_guard lock(mutex_);
-    parsedLarge_.erase(uri);
-    held_.erase(uri);
+    large_.erase(uri);
     auto known = documents_.find(uri);
     if (known == documents_.end()) return;
     // The text before goes too, and what is indexed over the parse, even of a document without rows.
@@ -238,10 +239,8 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
     std::lock_guard lock(mutex_);
     std::erase_if(forgotten_, [](const auto& closed) { return closed.second.expired(); });
     forgotten_[uri] = text;
-    auto kept = held_.find(uri);
-    if (kept != held_.end() && kept->second.first == text) held_.erase(kept);
-    auto parsed = parsedLarge_.find(uri);
-    if (parsed != parsedLarge_.end() && parsed->second.first == text) parsedLarge_.erase(parsed);
+    auto kept = large_.find(uri);
+    if (kept != large_.end() && kept->second.text == text) large_.erase(kept);
     auto known = documents_.find(uri);
     if (known == documents_.end() || known->second.text != text) return;
     if (!known->second.parse) {
@@ -252,11 +251,6 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
   }
   changeLong(
       [&](std::map<std::string, Document>& current) {
-        {
-          std::lock_guard lock(mutex_);
-          auto kept = held_.find(uri);
-          if (kept != held_.end() && kept->second.first == text) held_.erase(kept);
-        }
         auto known = current.find(uri);
         if (known == current.end() || known->second.text != text) return false;
         current.erase(known);
@@ -280,20 +274,29 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
   {
     std::lock_guard lock(mutex_);
     if (forgottenLocked(uri, text, false)) return {};
-    parsedLarge_.insert_or_assign(uri, std::make_pair(text, indexed));
+    LargeParse& parsed = large_[uri];
+    if (parsed.text != text) parsed = LargeParse{text, std::nullopt, nullptr};
+    parsed.indexed = indexed;
   }
-  // Side by side, as each of the two takes about as long for a large text; the rows, which only
-  // the references and the tables read, go on past the findings.
-  PooledStackThread rows([parse, indexed] {
+  // Off the lint's thread, so that its findings go out at once: a request that comes meanwhile
+  // waits for what it reads (each table is made once), rather than making it again. The rows,
+  // which only the references and the tables read, are made beside the rest, as each of the two
+  // takes about as long for a large text.
+  return PooledStackThread([parse, indexed] {
     try {
+      PooledStackThread rows([parse] {
+        try {
+          keepOpenTextRows(*parse);
+        } catch (...) {
+          // Then made by the first request that reads them.
+        }
+      });
       keptBlockComments(indexed);
-      keepOpenTextRows(*parse);
+      keepUnitPartSymbols(*parse);
     } catch (...) {
-      // Then made by the first request that reads them.
+      // Likewise.
     }
   });
-  keepUnitPartSymbols(*parse);
-  return rows;
 }
 
 void DocumentTables::join(const ServedProject& project, const std::string& uri,
@@ -305,8 +308,11 @@ void DocumentTables::join(const ServedProject& project, const std::string& uri,
   changeLong([&](std::map<std::string, Document>& current) {
     {
       std::lock_guard lock(mutex_);
-      if (parse && parse->succeeded() && !forgottenLocked(uri, text, false))
-        held_.insert_or_assign(uri, std::make_pair(text, parse));
+      // Not over a newer text that parseLarge parsed meanwhile, which supersedes this one.
+      if (parse && parse->succeeded() && !forgottenLocked(uri, text, false)) {
+        LargeParse& parsed = large_.try_emplace(uri, LargeParse{text, std::nullopt, nullptr}).first->second;
+        if (parsed.text == text) parsed.joined = parse;
+      }
     }
     auto known = current.find(uri);
     if (known != current.end() && known->second.text == text && known->second.settled) return false;

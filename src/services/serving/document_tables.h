@@ -60,10 +60,10 @@ class DocumentTables {
   // of a large document are never held at once. `path` is the one its lint names the text's file by.
   ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);
-  // Makes what every request about the document reads of the large text's parse (its units'
-  // declarations and its block comments) before the lint's findings go out, so that the first
-  // request after them waits for nothing; its scope rows are made beside them, on the thread it
-  // hands back, to be joined before the parse joins the tables.
+  // Begins to make what every request about the document reads of the large text's parse (its
+  // units' declarations and its block comments), and its scope rows beside them, on the thread it
+  // hands back, to be joined before the parse joins the tables. A request about the document that
+  // comes meanwhile waits for them, not for its lint.
   PooledStackThread prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
                                  const ParseResultPtr& parse);
 
@@ -140,14 +140,18 @@ class DocumentTables {
   std::mutex mutex_;
   std::map<std::string, Document> documents_;  // by URI: what the tables last made hold
   std::shared_ptr<const QueryTables> latest_;  // the tables last made
-  // By URI: the text that parseLarge parsed last and its text with its index over that parse,
-  // until the parse joins the tables; found by the text's address, which no text need be compared for.
-  std::map<std::string, std::pair<std::shared_ptr<const std::string>, RequestText>> parsedLarge_;
-  // By URI: a large document's text and the parse its lint joined, held until the document is
-  // closed or its next large text is parsed, whatever tables a request made from an older view of
-  // the open documents: the parse of an open document is never let go while it stands for the
-  // document's text, however large it is beside the caches' budget.
-  std::map<std::string, std::pair<std::shared_ptr<const std::string>, ParseResultPtr>> held_;
+  // What the tables keep of a large document's parse, whatever tables a request made from an older
+  // view of the open documents: the parse of an open document is never let go while it stands for
+  // the document's text, however large it is beside the caches' budget.
+  struct LargeParse {
+    std::shared_ptr<const std::string> text;  // the text that parseLarge parsed last
+    // That text with its index over the parse, until the parse joins the tables; found by the
+    // text's address, which no text need be compared for.
+    std::optional<RequestText> indexed;
+    // The parse its lint joined, held until the document is closed or its next large text is parsed.
+    ParseResultPtr joined;
+  };
+  std::map<std::string, LargeParse> large_;  // by URI
   // By URI: the text the editor closed the document with, until its lint, which may still be
   // making its tables, would join them: a closed document's parse joins no tables.
   std::map<std::string, std::weak_ptr<const std::string>> forgotten_;

@@ -53,8 +53,9 @@ std::vector<const parser::ParseResult*> keptParses(const Database& index) {
 
 // The tables that a references request would make of every file it reads, made once the project
 // is loaded and the front end serves it, off the requests' path: the first such request then finds
-// them, and the memory the served project holds stays at the level they give it. Each file's wait
-// while a request runs (a while at most), and a request never waits for them.
+// them, and the memory the served project holds stays at the level they give it. Each file's
+// tables but its words' keys wait while a request runs (a while at most), and a request never
+// waits for them.
 class TablesAhead {
   static constexpr int kAheadNiceness = 10;
 
@@ -82,15 +83,26 @@ class TablesAhead {
     // Below the requests: the threads it starts share its lower priority.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kAheadNiceness);
     const std::vector<const parser::ParseResult*> parses = keptParses(*index_);
-    try {
+    // Runs `make` of each parse on every core, as work ahead; with `stepsAside`, each waits first
+    // while a request runs.
+    auto eachParse = [&](bool stepsAside, const auto& make) {
       forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
-        waitWhileRequestsRun(stopping_);
+        if (stepsAside) waitWhileRequestsRun(stopping_);
         if (stopping_) return;
         const text::WorkingAhead ahead;
-        makeReferenceTables(*parses[i]);
+        make(*parses[i]);
+      });
+    };
+    try {
+      // The keys of every file's words first: each references request reads them all, the other
+      // tables of a few files. This short pass does not step aside for requests, so that one that
+      // comes at the start, which would make them one file after another, finds most of them made.
+      eachParse(false, makeWordKeys);
+      eachParse(true, [&](const parser::ParseResult& parse) {
+        makeReferenceTables(parse);
         // Remembered by the query's context, under the file's key and its path, as each is asked.
-        fileLibraryKey(query_, parses[i]->fileName);
-        fileLibraryKey(query_, query_.parses->keys().fileSystemPath(parses[i]->fileName));
+        fileLibraryKey(query_, parse.fileName);
+        fileLibraryKey(query_, query_.parses->keys().fileSystemPath(parse.fileName));
       });
     } catch (const std::exception&) {
       // Whatever was not made is made by the first request that needs it.

@@ -38,6 +38,33 @@ TEST(ConcurrentStatementStart, Matches) {
   }
 }
 
+// A "process" inside a line after a name or an operand's delimiter is a fault's own: a skip passes
+// it.
+TEST(ConcurrentStatementStart, AProcessInsideALineBeginsNoStatement) {
+  const struct {
+    std::string text;
+    bool begins;
+  } cases[] = {
+      {"u : entity work.e port map (a => process b);", false},
+      {"x <= a process;", false},
+      {"x <= a;process", true},
+      {"p : process", true},
+      {"postponed process", true},
+      {"x <= a -- c\n  process", true},
+      {"x <= a; . process", true},
+      {"g : if c generate process", true},
+      {"f(0 process)", false},
+      {"x <= a;\n  main process", true},
+      {"l: proce process", true},
+      {"rstn => rstn process ,", false},
+  };
+  for (const auto& c : cases) {
+    Input in(c.text);
+    advance(in.p.s, in.p.text, static_cast<uint32_t>(c.text.find("process")));
+    EXPECT_EQ(isOk(parseConcurrentStatementStart(in.p)), c.begins) << c.text;
+  }
+}
+
 TEST(ConcurrentStatementStart, NoMatch) {
   struct Case {
     std::string input;

@@ -95,12 +95,17 @@ TEST(ArchitectureDeclarativeItem, ADeclarationBrokenAfterItsFirstWordsIsRecorded
 
 TEST(ArchitectureDeclarativeItem, ItemsWithoutRecoveryFailAfterConsuming) {
   for (std::string_view text : {"function f return bit begin", "procedure p is begin end begin",
-                                "for all : c use entity work.e begin", "for ;", "use work.p.all begin",
-                                "use work.p.all, ;", "shared signal s : bit;"}) {
+                                "for all : c use entity work.e begin", "for ;",
+                                "use work.p.all begin", "use work.p.all, ;", "shared signal s : bit;"}) {
     const ParseRun r = runItem(text);
     EXPECT_EQ(r.result, ConsumedError) << text;
     EXPECT_TRUE(r.errors.empty()) << text;
   }
+  // A function whose line lacks its "is" before the "begin" of the next: that is recorded, and its
+  // body runs into the end of the input.
+  const ParseRun noIs = runItem("function f return bit\nbegin");
+  EXPECT_EQ(noIs.result, ConsumedError);
+  EXPECT_FALSE(noIs.errors.empty());
 }
 
 TEST(ArchitectureDeclarativeItem, AWordThatBeginsNoItemFailsWithTheFirstWordsOfAll) {

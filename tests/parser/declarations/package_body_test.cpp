@@ -100,7 +100,10 @@ TEST(PackageBody, ReadsNameItemsAndCloser) {
   const ParseRun packageOnly = runBody("p is end package;");
   EXPECT_EQ(packageOnly.result, ConsumedError);
   EXPECT_NE(packageOnly.error.find("\"body\""), std::string::npos) << packageOnly.error;
-  EXPECT_EQ(runBody("is end;").result, EmptyError);
+  // Without its name the body is read on, its error recorded.
+  const ParseRun nameless = runBody("is end;");
+  EXPECT_EQ(nameless.result, ConsumedOk);
+  EXPECT_EQ(nameless.errors.size(), 1u);
 }
 
 TEST(PackageBody, LocatesItsNameAndItems) {
@@ -124,8 +127,8 @@ TEST(PackageBody, BrokenItemsCostOnlyThemselves) {
       // "alias", "signal" and "file" are no stop words: the declaration after is lost.
       {"p is subtype s is signal t : bit; end;", "p[]", 1},
       {"p is signal s : bit signal t : bit; end;", "p[]", 1},
-      // A broken subprogram is recorded by the part, which resynchronises on its stop words.
-      {"p is procedure q (x : bit) x; constant c : bit := '0'; end;", "p[constant]", 1},
+      // A subprogram broken after its specification reads on to its ";" and is kept.
+      {"p is procedure q (x : bit) x; constant c : bit := '0'; end;", "p[procedure constant]", 1},
       {"p is function f return bit is begin return '0'; end function f constant c : bit := '0'; end;", "p[constant]",
        1},
       // Errors inside a subprogram body are recovered there.

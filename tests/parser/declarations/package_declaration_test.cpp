@@ -123,16 +123,18 @@ TEST(PackageDeclaration, Failures) {
     std::string error;
     std::string recorded;
   } cases[] = {
-      {"end;", EmptyError, "1:4 unexpected reserved word \"end\" ", ""},
-      {"p end;", ConsumedError, std::string("1:3 unexpected \"en\" expecting ") + kAfterSpace + "\"is\", or white space ", ""},
+      {"end;", ConsumedOk, "", "1:1 unexpected reserved word \"end\" |"},
+      // A header without its "is" is recorded, and the package reads on from its first item or "end".
+      {"p end;", ConsumedOk, "", std::string("1:3 unexpected \"en\" expecting ") + kAfterSpace + "\"is\", or white space |"},
       {"p is generic (n : natural) constant c : natural := 1; end;", ConsumedError,
        std::string("1:28 unexpected 'c' expecting ") + kAfterSpace + "';', or white space ", ""},
       {"p is end package p", ConsumedError, "1:19 unexpected end of input expecting ';' ", ""},
-      // The skip stops at the "end" of the record, which then ends the package.
+      // The element's skip stops at the "end" of the record, which closes the record; the package
+      // then lacks its own "end".
       {"p is type r is record a : integer b : bit end record;", ConsumedError,
-       std::string("1:47 unexpected 'r' expecting ") + kAfterSpace + "\"package\", ';', or white space ",
-       std::string("1:35 unexpected 'b' expecting ") + kAfterSpace +
-           "\"range\", ''', '(', '.', ';', or white space |"},
+       "1:54 unexpected end of input expecting " + std::string(kFirstWordsOrEnd) + " ",
+       std::string("1:35 unexpected 'b' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space |" +
+           "1:54 unexpected end of input expecting " + std::string(kFirstWordsOrEnd) + " |"},
       // Both copies expect "end" too.
       {"p is constant c : integer := 1;", ConsumedError,
        "1:32 unexpected end of input expecting \"alias\", \"attribute\", \"component\", \"constant\", \"disconnect\", \"end\", \"file\", "
@@ -145,7 +147,9 @@ TEST(PackageDeclaration, Failures) {
     Input in(c.input);
     syntax::Package package;
     EXPECT_EQ(parsePackageDeclaration(in.p, package), c.result) << c.input;
-    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    if (!isOk(c.result)) {
+      EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    }
     EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
   }
 }

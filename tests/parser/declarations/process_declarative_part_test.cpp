@@ -97,6 +97,11 @@ TEST(ProcessDeclarativeItem, ASubprogramWithoutItsSemicolonFailsAfterConsuming) 
     EXPECT_EQ(r.result, ConsumedError) << text;
     EXPECT_TRUE(r.errors.empty()) << text;
   }
+  // Its line lacking the "is" before the "begin" of the next is recorded; the body then runs into
+  // the end of the input, which its statements record too.
+  const ParseRun noIs = runItem("procedure p (x : bit)\nbegin");
+  EXPECT_EQ(noIs.result, ConsumedError);
+  EXPECT_EQ(noIs.errors.size(), 2u);
 }
 
 TEST(ProcessDeclarativePart, ReadsItemsUpToBegin) {

@@ -54,6 +54,15 @@ TEST(ProcedureDefinition, ReadsABodyOnlyAfterIs) {
   const ParseRun broken = runProcedure("procedure p (x : bit) begin end;");
   EXPECT_EQ(broken.result, ConsumedOk);
   EXPECT_EQ(broken.rest, "begin end;");
+  // Before the "begin" of the next line the lacking "is" is recorded, and the body is read as if it
+  // stood there.
+  const ParseRun noIs = runProcedure("procedure p (x : bit)\nbegin end;");
+  EXPECT_EQ(noIs.result, ConsumedOk);
+  EXPECT_EQ(noIs.rest, ";");
+  EXPECT_EQ(noIs.errors.size(), 1u);
+  const ParseRun other = runProcedure("procedure p (x : bit) x end;");
+  EXPECT_EQ(other.result, ConsumedOk);
+  EXPECT_EQ(other.rest, "x end;");
   EXPECT_EQ(runProcedure("function f return bit;").result, EmptyError);
 }
 

@@ -79,13 +79,16 @@ TEST(ResolvedSubtypeIndication, Forms) {
       {"range 0 to 7", EmptyError, "1:6 unexpected reserved word \"range\" ", "range 0 to 7"},
       {";", EmptyError, "1:1 unexpected ';' expecting '(', '\\', '_', or letter ", ";"},
   };
-  for (const Case& c : cases) check<syntax::ResolvedType>(c, parseResolvedSubtypeIndication);
+  for (const Case& c : cases)
+    check<syntax::ResolvedType>(c, [](Parser& p, syntax::ResolvedType& t) {
+      return parseResolvedSubtypeIndication(p, ResolutionName::Tried, t);
+    });
 }
 
 TEST(ResolvedSubtypeIndication, PlainFormHintsANameAndAConstraint) {
   Input in("integer = 0");
   syntax::ResolvedType t;
-  ASSERT_EQ(parseResolvedSubtypeIndication(in.p, t), ConsumedOk);
+  ASSERT_EQ(parseResolvedSubtypeIndication(in.p, ResolutionName::Tried, t), ConsumedOk);
   EXPECT_EQ(hintsLine(in.p),
             "unexpected '=' expecting \"--\", \"/*\", \"range\", ''', '(', '.', '\\', '_', letter, or white space ");
 }

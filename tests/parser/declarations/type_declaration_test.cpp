@@ -165,13 +165,17 @@ TEST(TypeDeclaration, RecordTypes) {
       {"type r is record x, y : integer; z : bit; end record r;", ConsumedOk,
        "type r is record x, y : integer; z : bit; end record", "", ""},
       {"TYPE r IS RECORD a : t; END -- c\n RECORD;", ConsumedOk, "type r is record a : t; end record", "", ""},
-      {"type r is record a : t end record; x", ConsumedOk, "absent", "1:24 unexpected 'e' expecting \"--\", \"/*\", \"range\", ''', '(', '.', ';', or white space ", "end record; x"},
+      // A broken element is recorded and skipped to its ";" or to "end"; the record reads on.
+      {"type r is record a : t end record; x", ConsumedOk, "type r is record end record", "1:24 unexpected 'e' expecting \"--\", \"/*\", \"range\", ''', '(', '.', ';', or white space ", "x"},
       {"type r is record a : t; end; x", ConsumedOk, "absent", "1:28 unexpected \"; x\" expecting \"record\" ", "x"},
-      {"type r is record a, : t; end record; x", ConsumedOk, "absent", "1:21 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "end record; x"},
+      {"type r is record a, : t; end record; x", ConsumedOk, "type r is record end record", "1:21 unexpected ':' expecting \"--\", \"/*\", '\\', '_', letter, or white space ", "x"},
       {"type r is record signal s : t; end record; x", ConsumedOk, "absent", "1:18 unexpected reserved word \"signal\" expecting \"--\", \"/*\", or white space ", "end record; x"},
-      {"type r is record a : t; ; end record; x", ConsumedOk, "absent", "1:25 unexpected \"; e\" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "end record; x"},
-      {"type r is record a : t; endrecord; x", ConsumedOk, "absent", "1:34 unexpected ';' expecting ',' or ':' ", "x"},
+      {"type r is record a : t; ; end record; x", ConsumedOk, "type r is record a : t; end record", "1:25 unexpected \"; e\" expecting \"--\", \"/*\", \"end\", '\\', '_', letter, or white space ", "x"},
+      // A misspelt "end" reads as an element: the skip passes it, and the next one runs into the end of the input.
+      {"type r is record a : t; endrecord; x", ConsumedError, "absent", "1:37 unexpected end of input expecting ',' or ':' ", ""},
       {"type r is records;", ConsumedOk, "type r is records", "", ""},
+      // A broken name costs the definition nothing; the type is not kept.
+      {"type  is record a : t; end record; x", ConsumedOk, "absent", "1:7 unexpected reserved word \"is\" ", "x"},
   };
   for (const RecoveredCase& c : cases) check(c);
 }

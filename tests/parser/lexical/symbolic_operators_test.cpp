@@ -143,6 +143,14 @@ TEST(OperatorSymbol, AcceptsEachSymbolAsWritten) {
   }
 }
 
+// What the parser takes as an operator function's designator, without its quotes.
+TEST(OperatorSymbol, TellsAnOperatorSymbolsTextInAnyCase) {
+  for (const char* symbol : {"**", "abs", "/=", "?/=", "??", "&", "AND", "aNd", "\u017Fll", "XNOR"})
+    EXPECT_TRUE(isOperatorSymbol(symbol)) << symbol;
+  for (const char* text : {"", "an", "andx", " and", "<>", "=>", "?", "name", "\"and\""})
+    EXPECT_FALSE(isOperatorSymbol(text)) << text;
+}
+
 TEST(OperatorSymbol, FailuresAfterTheOpeningQuoteAreConsumed) {
   struct Case {
     std::string input;

@@ -47,6 +47,17 @@ TEST(WordText, ReadsTheWholeWordAsWritten) {
   }
 }
 
+// A text is one word whole exactly where reading a word takes all of it.
+TEST(WordText, AWholeWordIsWhatReadingAWordTakesWhole) {
+  for (std::string text : {"a", "_", "__a__", "A1_b2", "\u00E9t\u00E9", "e\u0301", "x\u2160", "", "1a", "a b", "a-b",
+                           "abc'", "\u00B2x", "a\u00A0b", "\\x\\", "\"and\""}) {
+    Parser p(text);
+    std::string_view word;
+    const bool whole = !text.empty() && readWord(p, word) == ConsumedOk && word.size() == text.size();
+    EXPECT_EQ(isWholeWord(text), whole) << text;
+  }
+}
+
 TEST(WordText, FailsAtTheFirstCharacter) {
   struct Case {
     std::string input, error;

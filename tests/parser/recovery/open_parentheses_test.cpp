@@ -43,5 +43,18 @@ TEST(OpenParentheses, BalancedOutsideLiteralsAndComments) {
   }
 }
 
+// A ")" that closes none of the "(" counted closes what encloses the place counted from, unless it
+// is taken for a stray one; either way a place inside a literal or a comment is not outside.
+TEST(OpenParentheses, AParenthesisThatClosesNothing) {
+  const std::string text = "p)_q (a : t) is -- x)\n";
+  const size_t is = text.find("is");
+  OpenParentheses enclosing(text, 0);
+  EXPECT_FALSE(enclosing.balancedAt(is));
+  EXPECT_TRUE(enclosing.outsideAt(is));
+  OpenParentheses stray(text, 0, OpenParentheses::Unopened::Stray);
+  EXPECT_TRUE(stray.balancedAt(is));
+  EXPECT_FALSE(stray.outsideAt(text.find("x)") + 1));
+}
+
 }  // namespace
 }  // namespace corvane::parser

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/parse_fixture.h"
+#include "parser/production_fixture.h"
 #include "parser/units/architecture_body.h"
 #include "parser/statements/concurrent_outline.h"
 
@@ -43,7 +44,8 @@ TEST(ArchitectureBody, ClosersAndErrors) {
       {"a of e is begin end architecture;", ConsumedOk, ""},
       {"a of e is begin end a;", ConsumedOk, ""},
       {"a of e is begin end architecture a;", ConsumedOk, ""},
-      {"a of e begin end;", ConsumedError, "1:8 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
+      // Without its "is" the header is recorded, and the body reads on.
+      {"a of e begin end;", ConsumedOk, "1:8 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
       {"a of e is begin end", ConsumedError, "1:20 unexpected end of input expecting \"architecture\", ';', '\\', '_', or letter "},
       {"a of e is begin s <= a;", ConsumedError, ""},
   };
@@ -51,7 +53,7 @@ TEST(ArchitectureBody, ClosersAndErrors) {
     Input in(c.text);
     syntax::Architecture a{};
     EXPECT_EQ(parseArchitectureBody(in.p, a), c.res) << c.text;
-    if (!c.error.empty()) { EXPECT_EQ(errorAt(in.p), c.error) << c.text; }
+    if (!c.error.empty()) { EXPECT_EQ(isOk(c.res) ? lastRecorded(in.p) : errorAt(in.p), c.error) << c.text; }
   }
 }
 

@@ -189,8 +189,12 @@ TEST(DesignFile, BrokenUnitsAreRecordedAndTheOthersKept) {
       {"architecture: no \"of\"", "architecture a e is begin end;\nentity e is end;", {"entity e"}, {1}},
       {"architecture: broken statements kept apart", "architecture a of e is begin\n x <= ;\n y <= b;\nend;",
        {"architecture a of e {assign}"}, {2}},
-      {"package body: no \"is\"", "package body p\nend package body;\nentity e is end;", {"entity e"}, {2}},
-      {"package: no \"is\"", "package p\nend package;\nentity e is end;", {"entity e"}, {2}},
+      // A unit whose header lacks its "is" reads on and is kept.
+      {"package body: no \"is\"", "package body p\nend package body;\nentity e is end;", {"package body p", "entity e"},
+       {2}},
+      {"package: no \"is\"", "package p\nend package;\nentity e is end;", {"package p", "entity e"}, {2}},
+      // One whose names broke reads on too, but is not kept: nothing could name it.
+      {"architecture: no entity name", "architecture a of  is begin end;\nentity e is end;", {"entity e"}, {1}},
       {"package instantiation: no \";\"", "package q is new work.p\narchitecture a of e is begin end;",
        {"architecture a of e {}"}, {1}},
       {"configuration: no \"of\"", "configuration c e is for a end for; end;\nentity e is end;", {"entity e"}, {1}},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "parser/parse_fixture.h"
+#include "parser/production_fixture.h"
 #include "parser/kernel/render.h"
 #include "parser/units/entity_declaration.h"
 #include "parser/units/entity_statements.h"
@@ -59,11 +60,9 @@ TEST(EntityDeclaration, ClosersAndOrder) {
       {"e is end e; x", ConsumedOk, "x"},
       {"E IS END ENTITY other; x", ConsumedOk, "x"},
       {"e is end", ConsumedError, "1:9 unexpected end of input expecting \"entity\", ';', '\\', '_', or letter "},
-      {"e begin end;", ConsumedError, "1:3 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space "},
       {"e is port (a : bit); generic (n : natural); end;", ConsumedError, ""},
       {"e is port (a : bit); port (b : bit); end;", ConsumedError, ""},
       {"e is foo end;", ConsumedError, ""},
-      {"is end;", EmptyError, "1:3 unexpected reserved word \"is\" "},
   };
   for (const Case& c : cases) {
     Input in(c.text);
@@ -74,6 +73,25 @@ TEST(EntityDeclaration, ClosersAndOrder) {
     } else if (!c.restOrError.empty()) {
       EXPECT_EQ(errorAt(in.p), c.restOrError) << c.text;
     }
+  }
+}
+
+// A broken header is recorded, and the entity reads on from where its clauses, items or "end"
+// begin.
+TEST(EntityDeclaration, ABrokenHeaderIsRecordedAndTheEntityReadOn) {
+  struct Case {
+    std::string text, recorded, rest;
+  } cases[] = {
+      {"e begin end;", "1:3 unexpected \"be\" expecting \"--\", \"/*\", \"is\", or white space ", ""},
+      {"is end;", "1:1 unexpected reserved word \"is\" ", ""},
+      {"e (is\n  port (a : bit);\nend; x", "1:3 unexpected \"(i\" expecting \"--\", \"/*\", \"is\", or white space ", "x"},
+  };
+  for (const Case& c : cases) {
+    Input in(c.text);
+    syntax::Entity e{};
+    EXPECT_EQ(parseEntityDeclaration(in.p, e), ConsumedOk) << c.text;
+    EXPECT_EQ(lastRecorded(in.p), c.recorded) << c.text;
+    EXPECT_EQ(in.rest(), c.rest) << c.text;
   }
 }
 

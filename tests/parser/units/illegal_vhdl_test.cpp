@@ -319,6 +319,8 @@ TEST(IllegalVhdl, ExternalNamesReadToTheirGrammar) {
       {"pathname element expected", inArchitecture("assert <<signal .e.x. : bit>> = s;"), 6, 25},
       {"pathname element expected", inArchitecture("assert <<signal ^.x.^.y : bit>> = s;"), 6, 23},
       {"'>>' expected at end of external name", inArchitecture("assert <<signal .e.x : bit = s;"), 6, 30},
+      // An element resolution is the whole resolution: no function's name follows it.
+      {"resolution function already indicated", inArchitecture("assert <<signal .e.x : (r) r bit>> = s;"), 6, 32},
   });
 }
 
@@ -461,6 +463,56 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\nend package p;\npackage body p is\n  function f is (a : integer) return integer is\n  begin\n"
        "    return a;\n  end function;\nend package body p;\n",
        V{"4:17"}},
+      // A "(" left open, or a ")" too many, before the "is" that ends the specification's line.
+      {"';' or ')' expected after interface",
+       "package p is\nend package p;\npackage body p is\n  function f (a : integer := 1 return integer is\n  begin\n"
+       "    return a;\n  end function;\nend package body p;\n",
+       V{"4:32"}},
+      {"index constraint not allowed here",
+       "package p is\nend package p;\npackage body p is\n  function f (a : integer) return s(tring is\n  begin\n"
+       "    return \"\";\n  end function;\nend package body p;\n",
+       V{"4:36"}},
+      {"';' is expected instead of ')'",
+       "package p is\nend package p;\npackage body p is\n  procedure pr)_q (\n    a : integer) is\n  begin\n"
+       "    report \"x\";\n  end procedure;\nend package body p;\n",
+       V{"4:15"}},
+      {"missing 'is' before 'begin'",
+       "package p is\nend package p;\npackage body p is\n  procedure q (x : integer)\n  begin\n    report \"x\";\n"
+       "  end procedure;\nend package body p;\n",
+       V{"4:28"}},
+      // A unit's broken header: the unit reads on, and an instance's "entity" in it begins no unit.
+      {"'is' is expected instead of '('",
+       "entity e is end;\narchitecture rtl of e (is\nbegin\n  u : entity work.e;\nend architecture rtl;\n", V{"2:23"}},
+      {"name expected here, found 'is'",
+       "entity e is end;\narchitecture rtl of  is\nbegin\n  u : entity work.e;\nend architecture rtl;\n", V{"2:22"}},
+      {"'is' is expected instead of \"i\"",
+       "entity e is end;\narchitecture rtl of e i's\n  signal s : bit;\nbegin\n  u : entity work.e;\n"
+       "end architecture rtl;\n",
+       V{"2:23"}},
+      // Without its first word the unit is skipped, past an instance's "entity" and the word after "end".
+      {"missing entity, architecture, package or configuration",
+       "entity e is end;\n rtl of e is\n  signal s : bit;\nbegin\n  u : entity work.e;\nend architecture;\n", V{"2:2"}},
+      {"identifier or \"all\" is expected after '.'",
+       "context c is\n  library ieee;\n  use ieee.std_logic_1164.;\n  use ieee.numeric_std.all;\nend context;\n",
+       V{"3:27"}},
+      // A record's broken element: the next element reads on, and "end record" closes the record.
+      {"resolution indication expected",
+       "package p is\n  type r is record\n    a : bit;\n    b : (1 downto 0);\n    c : bit;\n  end record;\nend package;\n",
+       V{"4:9"}},
+      {"'end' is expected instead of ':'",
+       "package p is\n  type r is record\n    a : bit;\n    : bit;\n    c : bit;\n  end record;\nend package;\n",
+       V{"4:5"}},
+      // A "process" inside a port map is the fault: the instance's skip passes it.
+      {"unexpected token 'process' in a primary",
+       "entity e is\n  port (a : in bit; b : out bit);\nend entity;\narchitecture rtl of e is\n  signal s, t : bit;\nbegin\n"
+       "  u : entity work.e\n    port map (\n      a => process s,\n      b => t);\n  t <= s;\nend architecture rtl;\n",
+       V{"9:12"}},
+      {"identifier is expected after 'type'",
+       "package p is\n  type  is record\n    a : bit;\n    b : bit;\n  end record;\n  constant k : integer := 1;\n"
+       "end package;\n",
+       V{"2:9"}},
+      {"missing \";\" at end of element declaration",
+       "package p is\n  type r is record\n    a : bit;\n    c : bit\n  end record;\nend package;\n", V{"4:12"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }

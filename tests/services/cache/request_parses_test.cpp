@@ -132,6 +132,25 @@ TEST(RequestParses, BrokenNewTextIsAnsweredFromTheLatestGoodParseOnce) {
   EXPECT_FALSE(parses.parsedFileForRequest(dir / "a.vhd", kBroken)->succeeded());
 }
 
+// A pending parse that a request makes itself, both background workers being busy, stays its
+// file's pending parse once made: it then answers for its own text, not for one that another
+// request of the file compares with it (an emptied document's).
+TEST(RequestParses, APendingParseMadeByARequestAnswersForItsOwnTextAlone) {
+  testing::TempDir dir;
+  GatedParser gate;
+  RequestParses parses(SourceKeys(dir.path()), gate.parser(), 0ms);
+  for (const char* busy : {"x.vhd", "y.vhd"}) {
+    parses.parsedFileForRequest(dir / busy, kGood);
+    parses.parsedFileForRequest(dir / busy, "slow" + kGood2);  // holds a worker until released
+  }
+  parses.parsedFileForRequest(dir / "a.vhd", kGood);
+  ParseResultPtr broken = parses.parsedTextForRequest(dir / "a.vhd", kBroken);
+  EXPECT_EQ(*broken->text, kBroken);
+  ParseResultPtr emptied = parses.parsedTextForRequest(dir / "a.vhd", "");
+  EXPECT_EQ(*emptied->text, "");
+  gate.release();
+}
+
 TEST(RequestParses, NewerTextTakesThePlaceOfAPendingParse) {
   testing::TempDir dir;
   GatedParser gate;

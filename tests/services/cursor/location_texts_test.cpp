@@ -72,6 +72,13 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// The byte offset of byte `at` of line `line` (from 1) of the text that `lines` are of.
+std::size_t offsetAt(const std::vector<std::string>& lines, int64_t line, std::size_t at) {
+  std::size_t offset = 0;
+  for (int64_t i = 1; i < line; ++i) offset += lines.at(static_cast<std::size_t>(i - 1)).size() + 1;
+  return offset + at;
+}
+
 struct Position {
   int line;
   std::string needle;  // the cursor stands on this text's first character, plus `offset`
@@ -171,8 +178,8 @@ TEST(LocationTexts, EveryKindOfCursorLocationHasItsText) {
     const std::string& line = lines.at(static_cast<size_t>(p.line - 1));
     const auto found = line.find(p.needle);
     ASSERT_NE(found, std::string::npos) << p.line << " " << p.needle;
-    const int64_t column = static_cast<int64_t>(found) + 1 + p.offset;
-    const auto context = contextAt(p.line, column, parsed->designFile);
+    const auto context = contextAt(offsetAt(lines, p.line, found + static_cast<std::size_t>(p.offset)),
+                                   parsed->designFile);
     EXPECT_EQ(hoverTextAt(context.inner.get()), p.text) << "line " << p.line << " at \"" << p.needle << "\"+"
                                                         << p.offset;
   }
@@ -180,19 +187,19 @@ TEST(LocationTexts, EveryKindOfCursorLocationHasItsText) {
 
 TEST(LocationTexts, PositionsOutsideTheTextGiveNothing) {
   const auto parsed = parser::runDesignFileParser("design.vhd", kDesign);
-  for (const auto& [line, column] : std::vector<std::pair<int64_t, int64_t>>{
-           {0, 0}, {0, 5}, {-1, -1}, {1, -7}, {1, 0}, {52, 1}, {10000, 1}, {INT64_MAX, INT64_MAX}, {INT64_MIN, 1}}) {
-    const auto context = contextAt(line, column, parsed->designFile);
-    EXPECT_FALSE(hoverTextAt(context.inner.get()).has_value()) << line << ":" << column;
+  const std::size_t size = std::string_view(kDesign).size();
+  for (std::size_t offset : {size, size + 1, std::size_t{1} << 32, SIZE_MAX}) {
+    const auto context = contextAt(offset, parsed->designFile);
+    EXPECT_FALSE(hoverTextAt(context.inner.get()).has_value()) << offset;
   }
   const auto empty = parser::runDesignFileParser("empty.vhd", "");
-  EXPECT_EQ(contextAt(1, 1, empty->designFile).inner, nullptr);
+  EXPECT_EQ(contextAt(0, empty->designFile).inner, nullptr);
 }
 
 TEST(LocationTexts, ChainRunsThroughBlocksAndGenerateBodies) {
   const auto parsed = parser::runDesignFileParser("design.vhd", kDesign);
   const auto lines = linesOf(kDesign);
-  const auto context = contextAt(26, static_cast<int64_t>(lines[25].find("p2")) + 1, parsed->designFile);
+  const auto context = contextAt(offsetAt(lines, 26, lines[25].find("p2")), parsed->designFile);
   ASSERT_NE(context.inner, nullptr);
   const auto& unit = std::get<DesignUnitLocation>(*context.inner).context;
   const auto& arch = std::get<ArchLocation>(*unit.inner).context;
@@ -223,8 +230,8 @@ TEST(LocationTexts, TheClausesOfAContextDeclarationReadAsThoseOfAContextClause) 
   };
   for (const auto& p : table) {
     const std::string& line = lines.at(static_cast<size_t>(p.line - 1));
-    const auto column = static_cast<int64_t>(line.find(p.needle)) + p.offset + 1;
-    EXPECT_EQ(hoverTextAt(contextAt(p.line, column, parsed->designFile).inner.get()), p.text) << p.line << " " << p.needle;
+    const std::size_t at = offsetAt(lines, p.line, line.find(p.needle) + static_cast<std::size_t>(p.offset));
+    EXPECT_EQ(hoverTextAt(contextAt(at, parsed->designFile).inner.get()), p.text) << p.line << " " << p.needle;
   }
 }
 
@@ -241,12 +248,9 @@ TEST(LocationTexts, EveryPositionOfAWholeOrBrokenFileGivesOneLineOrNothing) {
   broken.insert(broken.find("package Util"), "use ieee.;\nlibrary ;\n");
   for (const std::string& text : {std::string(kDesign), broken}) {
     const auto parsed = parser::runDesignFileParser("design.vhd", text);
-    const auto lines = linesOf(text);
-    for (int64_t line = 0; line <= static_cast<int64_t>(lines.size()) + 1; ++line) {
-      for (int64_t column = 0; column <= 90; ++column) {
-        const auto hover = hoverTextAt(contextAt(line, column, parsed->designFile).inner.get());
-        if (hover) { EXPECT_EQ(hover->find('\n'), std::string::npos); }
-      }
+    for (std::size_t offset = 0; offset <= text.size() + 1; ++offset) {
+      const auto hover = hoverTextAt(contextAt(offset, parsed->designFile).inner.get());
+      if (hover) { EXPECT_EQ(hover->find('\n'), std::string::npos); }
     }
   }
 }
@@ -260,7 +264,7 @@ TEST(LocationTexts, DeeplyNestedBlocksAreClassifiedToTheInnermostStatement) {
   text += "end;\n";
   const auto parsed = parser::runDesignFileParser("deep.vhd", text);
   ASSERT_TRUE(parsed->succeeded());
-  const auto context = contextAt(depth + 3, 1, parsed->designFile);
+  const auto context = contextAt(text.find("inner_p"), parsed->designFile);
   EXPECT_EQ(hoverTextAt(context.inner.get()), "Process label: inner_p");
 }
 

@@ -113,6 +113,27 @@ TEST_F(CompletionOrder, AtADeclarationsStartTheWordsThatBeginOne) {
   EXPECT_TRUE(has(listAt("package body io is\n  constant k : character := |\nend;\n"), "EnumKind:ack"));
 }
 
+// On the line where one unit ends and the next begins, past the next one's first word, the names
+// are the next unit's: its header stands there.
+TEST_F(CompletionOrder, AtAUnitsHeaderLineTheNamesOfThatUnit) {
+  struct Case {
+    const char* text;
+    const char* seen;    // a name of the unit whose header holds the cursor
+    const char* unseen;  // one of the unit before it
+  };
+  const Case cases[] = {
+      {"package body io is\nend;\narchitecture rtl of top is |\n  signal s : bit;\nbegin\nend;\n", "PortKind:clk",
+       "FunctionKind:peek"},
+      {"architecture rtl of top is\n  signal s : bit;\nbegin\nend;\npackage body io is |\nend;\n", "FunctionKind:peek",
+       "SignalKind:s"},
+  };
+  for (const Case& c : cases) {
+    const V list = listAt(c.text);
+    EXPECT_TRUE(has(list, c.seen)) << c.text << ::testing::PrintToString(list);
+    EXPECT_FALSE(has(list, c.unseen)) << c.text << ::testing::PrintToString(list);
+  }
+}
+
 // A label where one is named, with its kind; nowhere else in a process.
 TEST_F(CompletionOrder, LabelsWhereALabelIsNamed) {
   auto text = [](const std::string& mark) {

@@ -182,6 +182,32 @@ const char* kPsl =
     "  end generate;\n"  // 10
     "end architecture;\n";  // 11
 
+// Names written again after `end`, each on a line of its own.
+const char* kEnds =
+    "package epkg is\n"                                     // 0
+    "  component ecomp is\n"                                // 1
+    "  end component\n"                                     // 2
+    "    ecomp;\n"                                          // 3
+    "  type ept is protected\n"                             // 4
+    "    procedure ebump;\n"                                // 5
+    "  end protected;\n"                                    // 6
+    "end package;\n"                                        // 7
+    "package body epkg is\n"                                // 8
+    "  type ept is protected body\n"                        // 9
+    "    procedure ebump is begin end procedure ebump;\n"   // 10
+    "  end protected body\n"                                // 11
+    "    ept;\n"                                            // 12
+    "end package body\n"                                    // 13
+    "  epkg;\n";                                            // 14
+// A function of its package's name.
+const char* kNamesake =
+    "package npkg is\n"                                            // 0
+    "  function npkg return integer;\n"                            // 1
+    "end package;\n"                                               // 2
+    "package body npkg is\n"                                       // 3
+    "  function npkg return integer is begin return 1; end npkg;\n"  // 4
+    "end package body;\n";                                         // 5
+
 using V = std::vector<std::string>;
 
 class DeclaredNames : public ::testing::Test {
@@ -192,7 +218,8 @@ class DeclaredNames : public ::testing::Test {
                                            parsed("a/counter.vhd", kCounter), parsed("a/top.vhd", kTop),
                                            parsed("a/units.vhd", kUnits), parsed("a/user.vhd", kUser),
                                            parsed("a/imp.vhd", kImp), parsed("a/imp_use.vhd", kImpUse),
-                                           parsed("a/imp_ctx.vhd", kImpContext), parsed("a/psl.vhd", kPsl)}}};
+                                           parsed("a/imp_ctx.vhd", kImpContext), parsed("a/psl.vhd", kPsl),
+                                           parsed("a/ends.vhd", kEnds), parsed("a/namesake.vhd", kNamesake)}}};
     loadProjectModel(model_, project, 1);
     SourceKeys keys(dir_.path());
     ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
@@ -501,6 +528,21 @@ TEST_F(DeclaredNames, LoopLabelsAndTheEntitysOwnName) {
   EXPECT_EQ(hover(user(4, "user")), "Architecture entity: user");
   EXPECT_EQ(hover(at(0, "counter", 0, kCounter, "a/counter.vhd")),
             "ENTITY counter\n  GENERIC PERIOD : natural := 4\n  PORT clk : IN bit\n  PORT tick : OUT bit");
+}
+
+// A name after `end` is its declaration's own wherever the line breaks: a component's is that
+// component, a protected body's that body first, a package body's that body, a function's that
+// function.
+TEST_F(DeclaredNames, ANameAfterEndOnALineOfItsOwnIsTheDeclarationsOwn) {
+  const auto ends = [](int64_t line, const std::string& needle) { return at(line, needle, 0, kEnds, "a/ends.vhd"); };
+  EXPECT_EQ(hover(ends(3, "ecomp")), "COMPONENT ecomp");
+  EXPECT_EQ(definition(ends(3, "ecomp")), "a/ends.vhd:2");
+  EXPECT_EQ(definitions(ends(12, "ept")), (V{"a/ends.vhd:10", "a/ends.vhd:5"}));
+  EXPECT_EQ(definition(ends(14, "epkg")), "a/ends.vhd:9");
+  // After a function's end, in a package body of its name, the function.
+  const RequestLocation functionEnd = at(4, "npkg", 1, kNamesake, "a/namesake.vhd");
+  EXPECT_EQ(definition(functionEnd), "a/namesake.vhd:5");
+  EXPECT_EQ(hover(functionEnd), "FUNCTION npkg RETURN integer (This design unit)");
 }
 
 // The architecture an entity instantiation names is the instantiated entity's, not the namesake

@@ -39,6 +39,7 @@ architecture a of e is
   function f return integer;
   function add(a, b : integer; c : natural := 1) return integer;
   procedure p(signal x : in bit; y : out integer) is begin end;
+  function pick(v : bit_vector(0 to 3); i : integer range 0 to 3) return bit;
 begin
   process
     variable v : natural range 0 to 7;
@@ -147,6 +148,15 @@ TEST_F(Declarations, CompletionDetailKindAndLetter) {
     EXPECT_EQ(completionKindOf(kind(key)), completionKind) << key;
     EXPECT_EQ(symbolKindLetter(kind(key)), letter) << key;
   }
+}
+
+// A subprogram's completion detail is its hover text, reserved words and all.
+TEST_F(Declarations, ASubprogramsCompletionDetailIsItsHoverText) {
+  EXPECT_EQ(render(*renderDeclDetail("pick", kind("pick")), widePage),
+            "FUNCTION pick (v : bit_vector (0 TO 3); i : integer RANGE 0 TO 3) RETURN bit");
+  for (const char* key : {"f", "add", "p", "pick"})
+    EXPECT_EQ(render(*renderDeclDetail(key, kind(key)), widePage), render(renderHoverDecl(key, kind(key)), widePage))
+        << key;
 }
 
 TEST_F(Declarations, ParameterListsTooLongForThePageBreakOnePerLine) {

@@ -20,11 +20,15 @@ TEST(WrittenName, OnlyWhatNoBasicIdentifierSpellsGetsItsBackslashes) {
       {"2fast", "\\2fast\\"},        // a basic identifier begins with a letter
       {"a__b", "\\a__b\\"},          // ... has no two underscores in a row
       {"tail_", "\\tail_\\"},        // ... nor one at its end
+      {"_x", "\\_x\\"},              // ... nor at its start
       {"signal", "\\signal\\"},      // a reserved word is written extended
       {"and", "and"},                // an operator function's name
       {"+", "+"},
       {"?<=", "?<="},
       {"a\\\\b", "\\a\\\\b\\"},      // a doubled backslash, kept as written
+      {"\u00E9t\u00E9", "\u00E9t\u00E9"},  // letters beyond ASCII
+      {"XNOR", "XNOR"},
+      {"??", "??"},
   };
   for (const auto& [name, written] : cases) EXPECT_EQ(writtenName(name), written) << name;
 }

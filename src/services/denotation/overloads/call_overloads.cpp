@@ -12,6 +12,7 @@
 #include "services/denotation/types/aggregate_fit.h"
 #include "services/denotation/types/argument_types.h"
 #include "services/denotation/types/protected_methods.h"
+#include "services/denotation/types/subprogram_profile.h"
 #include "services/denotation/types/type_marks.h"
 #include "services/rendering/declaration_docs.h"
 #include "syntax/printer/layout.h"
@@ -46,57 +47,26 @@ bool functionLike(const Symbol& symbol) {
   return !std::holds_alternative<Procedure>(symbol.symbolKind);
 }
 
-// Whether the word before `at` on the line is the one that stands before a subprogram's own name:
-// `function`, `procedure` (its declaration, its body, its end) or `end`.
-bool followsOwnNameKeyword(std::string_view line, std::size_t at) {
-  while (at > 0 && (line[at - 1] == ' ' || line[at - 1] == '\t')) --at;
-  const std::size_t end = at;
-  while (at > 0 && wordByte(line[at - 1])) --at;
-  const std::string key = parser::nameKey(line.substr(at, end - at));
-  return key == "function" || key == "procedure" || key == "end";
+
+std::vector<ProfileParameter> parametersOf(const SymbolKind& kind) {
+  std::optional<SubprogramProfile> profile = subprogramProfile(kind);
+  return profile ? std::move(profile->parameters) : std::vector<ProfileParameter>{};
 }
 
-
-struct Parameter {
-  std::string key;  // empty where the formal's name is not written (an alias's signature)
-  const syntax::Name* mark;
-  bool defaulted;
-};
-
-std::vector<Parameter> parametersOf(const SymbolKind& kind) {
-  std::vector<Parameter> parameters;
-  if (const auto* function = std::get_if<Function>(&kind)) {
-    for (const syntax::FunctionParam& group : function->parameters)
-      for (const syntax::ParameterName& name : group.names)
-        parameters.push_back({parser::nameKey(name.name), &group.subtype.typeMark, group.defaultValue != nullptr});
-  } else if (const auto* procedure = std::get_if<Procedure>(&kind)) {
-    for (const syntax::ProcedurePort& group : procedure->parameters)
-      for (std::string_view name : group.names)
-        parameters.push_back({parser::nameKey(name), &group.subtype.typeMark, group.defaultValue != nullptr});
-  } else if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasSignature) {
-    for (const syntax::Name& mark : alias->alias->aliasSignature->parameterTypes) parameters.push_back({{}, &mark, false});
-  }
-  return parameters;
+// The type mark of a function's result or of an alias's signature's; none for others.
+const syntax::Name* resultName(const Symbol& symbol) {
+  const std::optional<SubprogramProfile> profile = subprogramProfile(symbol.symbolKind);
+  return profile ? profile->result : nullptr;
 }
 
 // The type of a candidate's result: a function's return type, an enumeration literal's type, an
 // alias's signature's result; none for a procedure.
 std::optional<BaseType> resultType(TypeOracle& types, const VisibleEntry& candidate) {
   const Symbol& symbol = *candidate.symbol;
-  if (const auto* function = std::get_if<Function>(&symbol.symbolKind))
-    return types.markBase(function->returnType.typeMark, candidate);
   if (const auto* literal = std::get_if<EnumConstant>(&symbol.symbolKind))
     return types.base(parser::nameKey(literal->typeName), candidate);
-  if (const auto* signature = aliasSignature(symbol); signature && signature->returnType)
-    return types.markBase(*signature->returnType, candidate);
+  if (const syntax::Name* result = resultName(symbol)) return types.markBase(*result, candidate);
   return std::nullopt;
-}
-
-// The type mark of a function's result or of an alias's signature's; none for others.
-const syntax::Name* resultName(const Symbol& symbol) {
-  if (const auto* function = std::get_if<Function>(&symbol.symbolKind)) return &function->returnType.typeMark;
-  if (const auto* signature = aliasSignature(symbol)) return signature->returnType;
-  return nullptr;
 }
 
 // How well a call fits a candidate, the best first: 0 when its arguments match the parameters in
@@ -172,7 +142,7 @@ CallPlace callPlace(const RequestText& text, int64_t lineNumber, std::size_t wor
 
 // The actual of each parameter, null where the call leaves it to its default; none where the call's
 // arguments do not match the parameters in number and names.
-std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parameter>& parameters,
+std::optional<std::vector<const Expression*>> actualsOf(const std::vector<ProfileParameter>& parameters,
                                                        const syntax::PortMap& call) {
   std::vector<const Expression*> actuals(parameters.size(), nullptr);
   std::vector<bool> given(parameters.size(), false);
@@ -183,7 +153,8 @@ std::optional<std::vector<const Expression*>> actualsOf(const std::vector<Parame
   }
   for (const syntax::NamedAssociation& association : call.namedAssociations) {
     const std::string formal = parser::nameKey(association.formal.value.objectName);
-    auto it = std::find_if(parameters.begin(), parameters.end(), [&](const Parameter& p) { return p.key == formal; });
+    auto it = std::find_if(parameters.begin(), parameters.end(),
+                           [&](const ProfileParameter& p) { return !p.name.empty() && parser::nameKey(p.name) == formal; });
     if (it == parameters.end()) return std::nullopt;
     const auto at = static_cast<std::size_t>(it - parameters.begin());
     // A formal associated in parts (`rec.a => x, rec.b => y`) is given once whole: its parts'
@@ -202,7 +173,7 @@ Score scoreOf(TypeOracle& types, const syntax::PortMap& call, CallPlace place, c
               const VisibleEntry& candidate) {
   const bool function = functionLike(*candidate.symbol);
   if ((place == CallPlace::Statement && function) || (place == CallPlace::Expression && !function)) return Score{3, 0};
-  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  const std::vector<ProfileParameter> parameters = parametersOf(candidate.symbol->symbolKind);
   Score score;
   const auto actuals = actualsOf(parameters, call);
   if (!actuals) return score;
@@ -243,7 +214,7 @@ std::vector<std::pair<Score, VisibleEntry>> scoredCandidates(TypeOracle& types, 
 bool signatureFits(TypeOracle& types, const syntax::Signature& signature, const VisibleEntry& writtenAt,
                    const VisibleEntry& candidate) {
   if (!overloadable(*candidate.symbol)) return false;
-  const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+  const std::vector<ProfileParameter> parameters = parametersOf(candidate.symbol->symbolKind);
   if (parameters.size() != signature.parameterTypes.size()) return false;
   // Two types are one where they are found as one declaration, else by their names' keys; a type
   // not found fits any (unlike sameType, which the types of arguments are compared by).
@@ -297,36 +268,25 @@ std::optional<BaseType> indexType(TypeOracle& types, const VisibleEntry& object,
 
 // Whether the call `actual` (`f(x)`) may be of the type `formal`: a function of its name that its
 // arguments fit returns it. An actual of another form, or a name that is no function's, may.
-bool callMayBe(TypeOracle& types, const NameLookup& visible, const Expression* actual, const BaseType& formal) {
+bool callMayBe(TypeOracle& types, const Expression* actual, const BaseType& formal) {
   const auto* named = actual ? std::get_if<syntax::NameExpr>(actual) : nullptr;
-  if (!named || !named->name.root.isIdentifier() || named->name.suffixes.size() != 1) return true;
-  std::optional<syntax::PortMap> arguments;
-  named->name.suffixes[0].visit([&](const auto& alternative) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(alternative)>, syntax::NameModifierIndex>)
-      arguments = alternative.arguments;
-  });
-  if (!arguments) return true;
-  const std::vector<VisibleEntry> callees = visible.find(parser::nameKey(named->name.root.text()));
-  for (const VisibleEntry& callee : callees) {
-    if (!overloadable(*callee.symbol) || !functionLike(*callee.symbol)) return true;
-    if (scoreOf(types, *arguments, CallPlace::Expression, &formal, callee).group == 0) return true;
-  }
-  return callees.empty();
+  if (!named) return true;
+  const std::optional<Fit> fit = types.callFit(named->name, formal);
+  return !fit || *fit != Fit::Conflicts;
 }
 
 // The type of the formal that the argument is associated with, where every candidate of the call
 // that its other arguments fit agrees on it (of nested calls, the outer one decides the inner);
 // where they disagree, the candidates whose formal the argument, a call, cannot be of are left out.
-std::optional<BaseType> formalType(TypeOracle& types, const NameLookup& visible,
-                                   const std::vector<VisibleEntry>& candidates, const EnclosingCall& call,
-                                   const BaseType* result) {
+std::optional<BaseType> formalType(TypeOracle& types, const std::vector<VisibleEntry>& candidates,
+                                   const EnclosingCall& call, const BaseType* result) {
   std::vector<BaseType> formals;
   for (const VisibleEntry& candidate : candidates) {
     if (!overloadable(*candidate.symbol) || functionLike(*candidate.symbol) == call.procedure) continue;
     // A function of another result than the context wants is not the one called.
     if (result && result->definition && !call.procedure)
       if (auto own = resultType(types, candidate); own && own->definition && !sameType(*own, *result)) continue;
-    const std::vector<Parameter> parameters = parametersOf(candidate.symbol->symbolKind);
+    const std::vector<ProfileParameter> parameters = parametersOf(candidate.symbol->symbolKind);
     const auto actuals = actualsOf(parameters, call.arguments);
     if (!actuals) continue;
     std::optional<BaseType> formal;
@@ -352,7 +312,7 @@ std::optional<BaseType> formalType(TypeOracle& types, const NameLookup& visible,
     return formals.front();
   };
   if (auto one = agreed()) return one;
-  std::erase_if(formals, [&](const BaseType& formal) { return !callMayBe(types, visible, call.actual, formal); });
+  std::erase_if(formals, [&](const BaseType& formal) { return !callMayBe(types, call.actual, formal); });
   return agreed();
 }
 
@@ -361,11 +321,11 @@ std::optional<BaseType> argumentType(TypeOracle& types, const NameLookup& visibl
                                      const std::vector<VisibleEntry>* callees) {
   const std::optional<BaseType> result =
       call.context ? wantedType(types, visible, *call.context) : std::optional<BaseType>();
-  if (call.selected) return callees ? formalType(types, visible, *callees, call, result ? &*result : nullptr) : std::nullopt;
+  if (call.selected) return callees ? formalType(types, *callees, call, result ? &*result : nullptr) : std::nullopt;
   const std::vector<VisibleEntry> candidates = visible.find(parser::nameKey(call.callee));
   if (candidates.empty()) return std::nullopt;
   if (objectSubtype(candidates.front().symbol->symbolKind)) return indexType(types, candidates.front(), call);
-  return formalType(types, visible, candidates, call, result ? &*result : nullptr);
+  return formalType(types, candidates, call, result ? &*result : nullptr);
 }
 
 // The type of a value of an aggregate of the type `aggregate`: of a one-dimensional array its
@@ -469,10 +429,10 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   if (!overloadSet(entries)) return OverloadUse::None;
   const RequestLocation& request = *site.request;
   const std::size_t start = site.wordStart;
-  // The subprogram whose declaration or body holds the cursor, named after its keyword or `end`.
-  // A name there that is none of the candidates' own (a protected type's method) is no call: the
-  // candidates keep their order.
-  if (followsOwnNameKeyword(site.line, start)) {
+  // The subprogram whose declaration or body holds the cursor, on its own name at its head or
+  // after its `end`. A name there that is none of the candidates' own (a protected type's method)
+  // is no call: the candidates keep their order.
+  if (site.tree.ownName.of == OwnNameOf::Subprogram) {
     if (resolved.enclosingSubprograms.empty()) return OverloadUse::Call;
     auto own = std::find_if(entries.begin(), entries.end(), [&](const VisibleEntry& entry) {
       return std::holds_alternative<ThisUnit>(entry.location) &&

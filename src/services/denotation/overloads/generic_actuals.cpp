@@ -6,6 +6,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/denotation/types/argument_types.h"
+#include "services/denotation/types/subprogram_profile.h"
 #include "services/denotation/scopes/package_generics.h"
 
 namespace corvane::services {
@@ -20,20 +21,15 @@ struct Profile {
 
 std::string markKey(const syntax::Name& mark) { return typeMarkKey(mark).value_or(std::string()); }
 
+// Of a function or a procedure, as declared; an alias keeps its place.
 std::optional<Profile> profileOf(const SymbolKind& kind) {
+  if (std::holds_alternative<AliasS>(kind)) return std::nullopt;
+  const std::optional<SubprogramProfile> declared = subprogramProfile(kind);
+  if (!declared) return std::nullopt;
   Profile profile;
-  if (const auto* function = std::get_if<Function>(&kind)) {
-    for (const syntax::FunctionParam& group : function->parameters)
-      profile.parameters.insert(profile.parameters.end(), group.names.size(), markKey(group.subtype.typeMark));
-    profile.result = markKey(function->returnType.typeMark);
-    return profile;
-  }
-  if (const auto* procedure = std::get_if<Procedure>(&kind)) {
-    for (const syntax::ProcedurePort& group : procedure->parameters)
-      profile.parameters.insert(profile.parameters.end(), group.names.size(), markKey(group.subtype.typeMark));
-    return profile;
-  }
-  return std::nullopt;
+  for (const ProfileParameter& parameter : declared->parameters) profile.parameters.push_back(markKey(*parameter.mark));
+  if (declared->result) profile.result = markKey(*declared->result);
+  return profile;
 }
 
 // The type mark that the generic map associates with the generic type `key`, as its simple

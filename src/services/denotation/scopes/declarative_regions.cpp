@@ -72,21 +72,26 @@ class RegionWalk {
     sequential(body.processStatements);
   }
   void block(const Block& body, const Spanned<ArchConcurrentStatement>&) {
-    Region region = open();
-    region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
-    region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
-    region.add(body.blockDecls.value);
-    region.addLabels(body.blockStatements);
+    blockRegion(body);
     generateOrBlockBody(body.blockDecls.value, body.blockStatements);
   }
   void forGenerate(const ForGenerate& loop, const Spanned<ArchConcurrentStatement>& item) {
-    Region region = open();
-    loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
+    forGenerateRegion(loop, item);
     generateBody(loop.generateBody);
   }
   void generateBody(const Spanned<GenerateBody>& body) {
-    open().add(body.value.bodyDecls.value).addLabels(body.value.bodyStatements);
+    generateBodyRegion(body.value);
     generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements);
+  }
+
+  // Down the chain of locations that the cursor's descent found in an architecture: the parts,
+  // blocks and generates it passed are not searched again, and below its innermost part the walk
+  // goes on by the offset (declarations, processes, subprograms, sequential statements).
+  void along(const ArchLocation& architecture) {
+    const ArchPartLocation* part = architecture.context.inner.get();
+    if (!part) return;
+    if (std::holds_alternative<ArchHeadLocation>(*part)) declarations(architecture.context.node->archDecls.value);
+    if (const auto* body = std::get_if<ArchBodyLocation>(part)) along(body->context);
   }
 
  private:
@@ -124,6 +129,60 @@ class RegionWalk {
   Region open() {
     regions.emplace_back();
     return Region(*this, regions.size() - 1);
+  }
+
+  void blockRegion(const Block& body) {
+    Region region = open();
+    region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
+    region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
+    region.add(body.blockDecls.value);
+    region.addLabels(body.blockStatements);
+  }
+  void forGenerateRegion(const ForGenerate& loop, const Spanned<ArchConcurrentStatement>& item) {
+    Region region = open();
+    loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
+  }
+  void generateBodyRegion(const GenerateBody& body) {
+    open().add(body.bodyDecls.value).addLabels(body.bodyStatements);
+  }
+
+  // The statement the descent found in a part: a block's or a generate's part that holds the
+  // cursor is read off the chain; any other statement is searched below it alone.
+  void along(const StatementsContext& statements) {
+    if (!statements.statement) return;
+    const Spanned<ArchConcurrentStatement>& item = *statements.statement;
+    const ArchBodyPartLocation* at = statements.inner.get();
+    if (const auto* block = at ? std::get_if<ArchBodyBlockLocation>(at) : nullptr) {
+      const Block& body = block->context.node->statement;
+      blockRegion(body);
+      const BlockPartLocation* part = block->context.inner.get();
+      if (!part) return generateOrBlockBody(body.blockDecls.value, body.blockStatements);
+      if (std::holds_alternative<BlockHeadLocation>(*part)) declarations(body.blockDecls.value);
+      if (const auto* inner = std::get_if<BlockBodyLocation>(part)) along(inner->context);
+    } else if (const auto* loop = at ? std::get_if<ArchBodyForGenerateLocation>(at) : nullptr) {
+      const ForGenerate& generate = loop->context.node->statement;
+      forGenerateRegion(generate, item);
+      const ForGeneratePartLocation* part = loop->context.inner.get();
+      const auto* body = part ? std::get_if<ForGenerateBodyLocation>(part) : nullptr;
+      // On its label the body is a region around the cursor all the same.
+      along(generate.generateBody.value, body ? &body->context : nullptr);
+    } else if (const auto* branches = at ? std::get_if<ArchBodyIfGenerateLocation>(at) : nullptr) {
+      const IfGeneratePartLocation* part = branches->context.inner.get();
+      if (!part) return forEachStatementRegion(*this, StatementNodes{&item, 1});
+      if (const auto* body = std::get_if<IfGenerateBodyLocation>(part)) along(*body->context.node, &body->context);
+    } else {
+      forEachStatementRegion(*this, StatementNodes{&item, 1});
+    }
+  }
+
+  // A generate's body and, where the chain tells (`at`), the part of it that holds the cursor;
+  // without, both are searched.
+  void along(const GenerateBody& body, const GenerateBodyContext* at) {
+    generateBodyRegion(body);
+    const GeneratePartLocation* part = at ? at->inner.get() : nullptr;
+    if (!part) return generateOrBlockBody(body.bodyDecls.value, body.bodyStatements);
+    if (std::holds_alternative<GenerateDeclsLocation>(*part)) declarations(body.bodyDecls.value);
+    if (const auto* inner = std::get_if<GenerateBodyLocation>(part)) along(inner->context);
   }
 
   // A parameter's or an element's symbol, at the line its name stands on, else its declaration's.
@@ -283,13 +342,23 @@ class RegionWalk {
   }
 };
 
+// The architecture `unit` on the chain of locations, where the chain goes into it.
+const ArchLocation* architectureAlong(const FileContext& descent, const DesignUnit& unit) {
+  const auto* located = descent.inner ? std::get_if<DesignUnitLocation>(descent.inner.get()) : nullptr;
+  if (!located || located->context.node != &unit || !located->context.inner) return nullptr;
+  return std::get_if<ArchLocation>(located->context.inner.get());
+}
+
 }  // namespace
 
 std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
-                                          const DesignUnit& unit, std::vector<const Use*>* uses,
-                                          std::vector<FilePosition>* subprograms) {
+                                          const DesignUnit& unit, const FileContext* descent,
+                                          std::vector<const Use*>* uses, std::vector<FilePosition>* subprograms) {
   RegionWalk walk(parse, cursor);
-  forEachUnitPart(walk, parse, unit);
+  if (const ArchLocation* architecture = descent ? architectureAlong(*descent, unit) : nullptr)
+    walk.along(*architecture);
+  else
+    forEachUnitPart(walk, parse, unit);
   if (uses) *uses = std::move(walk.uses);
   if (subprograms) *subprograms = std::move(walk.subprograms);
   return std::move(walk.regions);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "parser/parse_result.h"
+#include "services/cursor/cursor_locations.h"
 #include "services/denotation/scopes/visible_names.h"
 #include "services/symbols/name_place.h"
 #include "services/symbols/symbol.h"
@@ -39,11 +40,13 @@ struct RegionNames {
 };
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
-// first; the parameters' places are counted on the text's lines. `uses`, when given, receives the
-// use clauses those regions write, in the same order; `subprograms`, where each subprogram
-// declaration or body that holds the cursor begins (the place of its symbol), outermost first.
+// first; the parameters' places are counted on the text's lines. `descent`, when given, is the
+// chain of locations that the cursor's descent of the tree found: the levels it passed are read
+// off it, not searched again. `uses`, when given, receives the use clauses those regions write,
+// in the same order; `subprograms`, where each subprogram declaration or body that holds the
+// cursor begins (the place of its symbol), outermost first.
 std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
-                                             const syntax::DesignUnit& unit,
+                                             const syntax::DesignUnit& unit, const FileContext* descent = nullptr,
                                              std::vector<const syntax::Use*>* uses = nullptr,
                                              std::vector<FilePosition>* subprograms = nullptr);
 

@@ -405,11 +405,14 @@ void openInstanceUses(const Database& index, const std::vector<const syntax::Use
 }  // namespace
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset) {
+                                ParseResultPtr parse, const CursorDescent& descent) {
   ResolvedRequest resolved;
   resolved.parse = std::move(parse);
   if (!resolved.parse || !resolved.parse->succeeded()) return std::string(kCouldNotParseFile);
-  auto unit = designUnitAtLine(request.line, resolved.parse->designFile);
+  // On the line where one unit ends and the next begins, the item that holds the cursor tells
+  // which of them it stands in.
+  auto unit = descent.item ? std::optional(unitOfItem(*descent.item))
+                           : designUnitAtLine(request.line, resolved.parse->designFile);
   if (!unit) unit = contextDeclarationAtLine(request.line, resolved.parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
   resolved.unit = unit->unit;
@@ -478,10 +481,12 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
     visible.part = std::shared_ptr<const SymbolTable>(part, &part->symbols);
   }
   // The cursor's offset in the parse's own text, which the regions' spans point into.
+  std::optional<std::size_t> cursorOffset = descent.offset;
   if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
   if (cursorOffset) {
     std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, &uses, &resolved.enclosingSubprograms);
+    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *unit->unit, descent.chain, &uses,
+                                       &resolved.enclosingSubprograms);
     for (const syntax::Use* clause : uses) openPackage(*clause);
     regionUses.insert(regionUses.end(), uses.begin(), uses.end());
   }

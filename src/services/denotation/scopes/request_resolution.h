@@ -94,9 +94,18 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
 // make first.
 void keepUnitPartSymbols(const parser::ParseResult& parse);
 
-// The resolution at the request's cursor in `parse`, the parse of its text; `cursorOffset`, when
-// given, is the cursor's byte offset in the parse's text, as the caller found it.
+// Where the caller's descent of the tree found the request's cursor in the parse: its byte offset
+// in the parse's text, the item of the file that holds it and the chain of locations down to it.
+struct CursorDescent {
+  std::optional<std::size_t> offset;
+  const syntax::Spanned<syntax::Top>* item = nullptr;
+  const FileContext* chain = nullptr;
+};
+
+// The resolution at the request's cursor in `parse`, the parse of its text, reading what
+// `descent` found off it: the unit of its item (without one, the first whose lines hold the
+// cursor's line) and the regions down its chain.
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, std::optional<std::size_t> cursorOffset = std::nullopt);
+                                ParseResultPtr parse, const CursorDescent& descent = {});
 
 }  // namespace corvane::services

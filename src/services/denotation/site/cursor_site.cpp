@@ -62,7 +62,6 @@ CursorSite cursorSiteFrom(const RequestLocation& request, std::string_view line,
   site.textOffset = static_cast<std::size_t>(line.data() - request.contents.str().data()) + site.lineOffset;
   const WordSpan word = wordAround(line, site.lineOffset);
   site.wordStart = word.start;
-  site.parserColumn = parserColumnOf(line, site.lineOffset) + cursor.beyond;
   site.word = std::string(line.substr(word.start, word.end - word.start));
   site.parts = namePartsBeforeCursor(line, site.lineOffset);
   // An extended identifier is the text between its backslashes, as the tree keeps it.
@@ -85,7 +84,7 @@ void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
   site.offset = parseOffsetAt(*parse, site);
   // The chain of locations is found from the root; the name's walk goes on from the innermost
   // node on it, and the instantiation is read off the chain.
-  site.context = contextAt(site.request->line + 1, site.parserColumn, parse->designFile);
+  if (site.offset) site.context = contextAt(*site.offset, parse->designFile, &site.item);
   NameWalkFrom innermost;
   site.instantiation = instantiationIn(site.context, &innermost, &site.declarativeParts);
   if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);

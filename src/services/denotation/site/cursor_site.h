@@ -1,7 +1,7 @@
 #pragma once
 
 // The place of a request's cursor, read once per request: its line, the word it touches and the
-// selected prefix before it, the parser's column, and what the tree says about the name there (a
+// selected prefix before it, its byte offset in the parse, and what the tree says about the name there (a
 // named formal or an element after a call, the instantiation that holds it, the construct around
 // it). Every step of the denotation and its views reads this one site.
 
@@ -26,7 +26,6 @@ struct CursorSite {
   std::size_t lineOffset = 0;  // the cursor's byte offset in it
   std::size_t wordStart = 0;   // where the word the cursor touches begins in it
   std::size_t textOffset = 0;  // the cursor's byte offset in the request's text
-  int64_t parserColumn = 0;  // the parser's column of the cursor, from 1
   std::optional<std::size_t> offset;  // the cursor's byte offset in the parse's text, of a parse
   std::string word;          // the identifier the cursor touches, as written
   std::string key;           // its name key
@@ -36,6 +35,7 @@ struct CursorSite {
   // Of a parse that succeeded, from one walk down the tree: the construct around the cursor, the
   // instantiation whose part holds it and the name the tree has there.
   FileContext context;
+  const syntax::Spanned<syntax::Top>* item = nullptr;  // the file's item that holds the cursor
   std::optional<InstantiationAt> instantiation;
   DeclarativeParts declarativeParts;  // of the architecture, its blocks and generates around the cursor
   NameAtOffset tree;

@@ -1,7 +1,5 @@
 #include "services/denotation/site/instantiation_at_cursor.h"
 
-#include <span>
-
 #include <algorithm>
 #include <cctype>
 
@@ -476,32 +474,9 @@ std::optional<Loc> architectureNamed(const QueryContext& ide, const Database& in
   return std::nullopt;
 }
 
-std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
-                                                uint32_t line, const DeclarativeParts& parts) {
-  auto holdsLine = [&](const auto& item) { return item.start.line <= line && line <= item.end.line; };
-  for (const syntax::Spanned<syntax::Top>& item : parse.designFile) {
-    if (!holdsLine(item)) continue;
-    SourcePos start;
-    const ComponentDecl* component = nullptr;
-    const auto& unit = item.value.designUnit.value;
-    if (const auto* top = std::get_if<syntax::ArchTop>(&unit)) {
-      for (const auto& declaration : top->architecture.archDecls.value)
-        if (holdsLine(declaration)) component = componentIn(std::span(&declaration, 1), key, start);
-    } else if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) {
-      for (const auto& declaration : package->package.packageDecls)
-        if (holdsLine(declaration)) component = componentIn(std::span(&declaration, 1), key, start);
-    }
-    if (component) return fromComponent(ComponentFound{component, &parse, start});
-  }
-  for (const auto* part : parts) {
-    for (const auto& declaration : *part) {
-      SourcePos start;
-      if (!holdsLine(declaration)) continue;
-      if (const ComponentDecl* component = componentIn(std::span(&declaration, 1), key, start))
-        return fromComponent(ComponentFound{component, &parse, start});
-    }
-  }
-  return std::nullopt;
+InstantiatedUnit componentDeclaredAt(const parser::ParseResult& parse, const ComponentDecl& component,
+                                     const SourcePos& start) {
+  return fromComponent(ComponentFound{&component, &parse, start});
 }
 
 std::optional<Symbol> formalSymbol(const InstantiatedUnit& unit, InstantiationPart map, std::string_view name) {

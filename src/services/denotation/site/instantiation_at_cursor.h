@@ -96,11 +96,9 @@ std::optional<InstantiatedUnit> instantiatedUnit(const QueryContext& ide, const 
                                                  const RequestLocation& request, const ResolvedRequest& resolved,
                                                  const InstantiationAt& at);
 
-// The component declaration of that key whose item holds the line (from 1) of the parse: the one
-// whose own name (`component x is`, `end component x`) the cursor may be on; in `parts` too (a
-// block's or a generate's).
-std::optional<InstantiatedUnit> componentAround(const parser::ParseResult& parse, const std::string& key,
-                                                uint32_t line, const DeclarativeParts& parts = {});
+// The component that `component` declares in the parse, its item starting at `start`.
+InstantiatedUnit componentDeclaredAt(const parser::ParseResult& parse, const syntax::ComponentDecl& component,
+                                     const syntax::SourcePos& start);
 
 // The component that `key` names where the declarative parts `parts` enclose the cursor: the
 // innermost part's that declares one, else that of a package a use clause makes it visible from.

@@ -42,4 +42,7 @@ std::optional<UnitAtLine> designUnitAtLine(std::int64_t cursorLine, const syntax
 // context clause: what they name is resolved as a context clause would resolve it.
 std::optional<UnitAtLine> contextDeclarationAtLine(std::int64_t cursorLine, const syntax::DesignFile& file);
 
+// The unit of one item of the file with its context clause; of a context declaration, its items.
+UnitAtLine unitOfItem(const syntax::Spanned<syntax::Top>& item);
+
 }  // namespace corvane::services

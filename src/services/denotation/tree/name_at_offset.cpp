@@ -25,6 +25,7 @@ class OffsetWalk {
   void value(const T& v) {
     if (done()) return;
     if (visited_) ++*visited_;
+    ownNames(v);
     if constexpr (IsList<T>::value) {
       if constexpr (IsSpanned<std::remove_cvref_t<decltype(*v.begin())>>::value) {
         // Spanned items stand in text order: only those from the first that ends at or after the
@@ -36,7 +37,12 @@ class OffsetWalk {
       }
     } else if constexpr (IsSpanned<T>::value) {
       // A span ends where the next token begins: one that ends before the offset holds nothing of it.
-      if (v.start.offset <= offset_ && offset_ <= v.end.offset) value(v.value);
+      if (v.start.offset <= offset_ && offset_ <= v.end.offset) {
+        const SourcePos outer = itemStart_;
+        itemStart_ = v.start;
+        value(v.value);
+        itemStart_ = outer;
+      }
     } else if constexpr (std::is_same_v<T, Name>) {
       name(v);
       for (const NameModifier& suffix : v.suffixes) value(suffix);
@@ -156,6 +162,8 @@ class OffsetWalk {
   std::uint64_t* visited_;
 
   const Name* result_ = nullptr;  // the result type of the function whose body holds the walk
+  const DesignUnit* unit_ = nullptr;  // the design unit that holds the walk
+  SourcePos itemStart_{};             // where the innermost spanned value around the walk starts
 
   bool done() const { return found.formal || found.element || found.instance || found.constrained; }
 
@@ -300,6 +308,40 @@ class OffsetWalk {
 
   static bool isAll(std::string_view word) {
     return word.size() == 3 && (word[0] | 0x20) == 'a' && (word[1] | 0x20) == 'l' && (word[2] | 0x20) == 'l';
+  }
+
+  // The own names of the declarations that repeat theirs after "end", and of subprogram
+  // declarations; nothing of any other value.
+  template <class T>
+  void ownNames(const T&) {}
+  void ownNames(const DesignUnit& v) { unit_ = &v; }
+  void ownNames(const Entity& v) { unitNames(v.entityName.value, v.entityEndName); }
+  void ownNames(const Architecture& v) { unitNames(v.archName.value, v.archEndName); }
+  void ownNames(const Package& v) { unitNames(v.packageName.value, v.packageEndName); }
+  void ownNames(const PackageBody& v) { unitNames(v.packageBodyName.value, v.packageBodyEndName); }
+  void ownNames(const Configuration& v) { unitNames(v.configurationName, v.configurationEndName); }
+  void ownNames(const ComponentDecl& v) {
+    const bool head = holds(v.componentDeclName);
+    if (head || holds(v.componentEndName.name))
+      found.ownName = OwnNameAt{OwnNameOf::Component, !head, nullptr, &v, itemStart_};
+  }
+  void ownNames(const TypeDecl& v) {
+    if (v.protectedPart == ProtectedPart::Body) ownName(v.protectedEndName.name, OwnNameOf::ProtectedBody, true);
+  }
+  void ownNames(const FunctionDecl& v) {
+    const auto* identifier = std::get_if<StdFunction>(&v.name);
+    if (identifier) ownName(identifier->identifier, OwnNameOf::Subprogram, false);
+  }
+  void ownNames(const FunctionBody& v) { ownName(v.functionEndName.name, OwnNameOf::Subprogram, true); }
+  void ownNames(const ProcedureDecl& v) { ownName(v.name, OwnNameOf::Subprogram, false); }
+  void ownNames(const ProcedureDef& v) { ownName(v.procedureEndName.name, OwnNameOf::Subprogram, true); }
+
+  void unitNames(std::string_view head, const EndName& end) {
+    ownName(head, OwnNameOf::DesignUnit, false);
+    ownName(end.name, OwnNameOf::DesignUnit, true);
+  }
+  void ownName(std::string_view name, OwnNameOf of, bool atEnd) {
+    if (holds(name)) found.ownName = OwnNameAt{of, atEnd, of == OwnNameOf::DesignUnit ? unit_ : nullptr};
   }
 
   bool holds(std::string_view word) const {

@@ -22,6 +22,8 @@ struct Type;
 struct TypeConstraint;
 struct Expression;
 struct PackageInstantiation;
+struct DesignUnit;
+struct ComponentDecl;
 }
 
 namespace corvane::services {
@@ -105,6 +107,18 @@ struct ConstrainedElementAt {
   std::string_view element;
 };
 
+// The kinds of declaration whose own name the walk tells, at their head or after their "end".
+enum class OwnNameOf : std::uint8_t { None, Component, Subprogram, ProtectedBody, DesignUnit };
+
+// The declaration whose own name holds the offset: written at its head, or again after its "end".
+struct OwnNameAt {
+  OwnNameOf of = OwnNameOf::None;
+  bool atEnd = false;
+  const syntax::DesignUnit* unit = nullptr;  // the design unit's, where it is one
+  const syntax::ComponentDecl* component = nullptr;  // the component's, where it is one
+  syntax::SourcePos start{};  // where the component's item starts
+};
+
 struct NameAtOffset {
   std::optional<CallFormalAt> formal;
   // The package instantiation (of a unit, a declarative part or a generic clause) whose generic
@@ -122,6 +136,7 @@ struct NameAtOffset {
   // The names before a selected name's last part that holds the offset, nearest first
   // (`s.adr` gives s): the text alone does not tell them where a line ends after the dot.
   std::vector<std::string_view> selectedPrefix{};
+  OwnNameAt ownName{};
 };
 
 // The name of the parse's design file whose word holds `offset` (also just after its last

@@ -1,7 +1,10 @@
 #include "services/denotation/types/argument_types.h"
 
+#include <algorithm>
+
 #include "parser/lexical/name_key.h"
 #include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/types/subprogram_profile.h"
 #include "services/denotation/types/type_marks.h"
 
 namespace corvane::services {
@@ -251,6 +254,9 @@ Fit argumentFit(TypeOracle& types, const Expression* actual, const BaseType& par
   }
   const ExprType type = types.typeOf(actual);
   if (type.kind == ExprType::Kind::String) return types.stringFit(type, parameter);
+  // A call whose candidates leave its type to the context fits where one of them returns the type.
+  if (type.kind == ExprType::Kind::Unknown && named)
+    if (auto fit = types.callFit(named->name, parameter)) return *fit;
   return typeFit(type, parameter);
 }
 
@@ -507,9 +513,12 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
     if (type.kind != Kind::Typed) return {};
     const syntax::NameModifier& suffix = name.suffixes[static_cast<uint32_t>(i)];
     switch (suffix.kind()) {
-      case syntax::NameModifier::Kind::Index:
-        type = elementOf(type);
+      case syntax::NameModifier::Kind::Index: {
+        syntax::NameModifierIndex index;
+        suffixAs(suffix, index);
+        type = rangeNamed(index.arguments) ? designated(type) : elementOf(type);
         break;
+      }
       case syntax::NameModifier::Kind::Slice:
         type = designated(type);
         break;
@@ -528,6 +537,20 @@ ExprType TypeOracle::afterSuffixes(ExprType type, const syntax::Name& name, std:
     }
   }
   return type;
+}
+
+bool TypeOracle::rangeNamed(const syntax::PortMap& arguments) {
+  if (arguments.positionalActuals.size() != 1 || !arguments.namedAssociations.empty()) return false;
+  const auto* named = std::get_if<syntax::NameExpr>(arguments.positionalActuals[0]);
+  if (!named) return false;
+  const syntax::Name& name = named->name;
+  if (!name.suffixes.empty() && name.suffixes.back().kind() == syntax::NameModifier::Kind::Attribute) {
+    syntax::NameModifierAttribute attribute;
+    suffixAs(name.suffixes.back(), attribute);
+    const std::string key = parser::nameKey(attribute.attributeName);
+    return key == "range" || key == "reverse_range";
+  }
+  return markType(name).definition != nullptr;
 }
 
 ExprType TypeOracle::designated(const ExprType& type) {
@@ -602,37 +625,29 @@ ExprType TypeOracle::attributeType(const ExprType& prefix, bool prefixIsType, st
   return {};
 }
 
-namespace {
-
-// What a call of a function, or of an alias of one with a signature, is typed by: its parameters'
-// type marks (with how many it needs) and its result's.
-struct FunctionProfile {
-  std::vector<const syntax::Name*> parameters;
-  std::size_t required = 0;
-  const syntax::Name* result = nullptr;
-};
-
-std::optional<FunctionProfile> functionProfile(const SymbolKind& kind) {
-  FunctionProfile profile;
-  if (const auto* function = std::get_if<Function>(&kind)) {
-    for (const syntax::FunctionParam& group : function->parameters)
-      for (std::size_t n = 0; n < group.names.size(); ++n) {
-        profile.parameters.push_back(&group.subtype.typeMark);
-        if (!group.defaultValue) ++profile.required;
-      }
-    profile.result = &function->returnType.typeMark;
-    return profile;
+std::vector<std::pair<ExprType, int>> TypeOracle::fittingResults(const std::vector<VisibleEntry>& candidates,
+                                                                 const syntax::PortMap& arguments) {
+  std::vector<std::pair<ExprType, int>> results;
+  const auto& actuals = arguments.positionalActuals;
+  const std::size_t given = actuals.size() + arguments.namedAssociations.size();
+  for (const VisibleEntry& candidate : candidates) {
+    const std::optional<SubprogramProfile> profile = subprogramProfile(candidate.symbol->symbolKind);
+    if (!profile || !profile->result || given > profile->parameters.size() || given < profile->required() ||
+        !arguments.namedAssociations.empty())
+      continue;
+    int fitting = 0;
+    bool fits = true;
+    for (std::size_t i = 0; i < actuals.size() && fits; ++i) {
+      BaseType parameter = markBase(*profile->parameters[i].mark, candidate);
+      if (parameter.key.empty()) continue;
+      const Fit fit = argumentFit(*this, actuals[static_cast<uint32_t>(i)], parameter);
+      if (fit == Fit::Conflicts) fits = false;
+      if (fit == Fit::Fits) ++fitting;
+    }
+    if (fits) results.emplace_back(typedAs(*profile->result, candidate), fitting);
   }
-  const auto* alias = std::get_if<AliasS>(&kind);
-  const syntax::Signature* signature = alias ? alias->alias->aliasSignature : nullptr;
-  if (!signature || !signature->returnType) return std::nullopt;
-  for (const syntax::Name& mark : signature->parameterTypes) profile.parameters.push_back(&mark);
-  profile.required = profile.parameters.size();
-  profile.result = signature->returnType;
-  return profile;
+  return results;
 }
-
-}  // namespace
 
 ExprType TypeOracle::callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
                                 const syntax::PortMap& arguments) {
@@ -640,42 +655,54 @@ ExprType TypeOracle::callResult(const std::string& key, const std::vector<Visibl
   // equals of other results leave it to the context (`conv(5)` of `conv` overloaded by its result
   // alone); where none fits, an operation that the types declare without writing it, or else the
   // result that every candidate shares.
-  std::optional<ExprType> shared, best;
-  bool allShare = true, tied = false;
+  std::optional<ExprType> best;
+  bool tied = false;
   int bestFitting = -1;
-  const auto& actuals = arguments.positionalActuals;
-  const std::size_t given = actuals.size() + arguments.namedAssociations.size();
-  for (const VisibleEntry& candidate : candidates) {
-    const std::optional<FunctionProfile> profile = functionProfile(candidate.symbol->symbolKind);
-    if (!profile) continue;
-    ExprType result = typedAs(*profile->result, candidate);
-    if (!shared) shared = result;
-    else if (!sameType(shared->type, result.type)) allShare = false;
-    if (given > profile->parameters.size() || given < profile->required || !arguments.namedAssociations.empty())
-      continue;
-    int fitting = 0;
-    bool fits = true;
-    for (std::size_t i = 0; i < actuals.size() && fits; ++i) {
-      BaseType parameter = markBase(*profile->parameters[i], candidate);
-      if (parameter.key.empty()) continue;
-      const Fit fit = argumentFit(*this, actuals[static_cast<uint32_t>(i)], parameter);
-      if (fit == Fit::Conflicts) fits = false;
-      if (fit == Fit::Fits) ++fitting;
-    }
-    if (fits && fitting > bestFitting) {
+  for (auto& [result, fitting] : fittingResults(candidates, arguments)) {
+    if (fitting > bestFitting) {
       best = std::move(result);
       bestFitting = fitting;
       tied = false;
-    } else if (fits && fitting == bestFitting && best->kind == ExprType::Kind::Typed &&
-               result.kind == ExprType::Kind::Typed && !sameType(best->type, result.type)) {
+    } else if (fitting == bestFitting && best->kind == ExprType::Kind::Typed && result.kind == ExprType::Kind::Typed &&
+               !sameType(best->type, result.type)) {
       tied = true;
     }
   }
   if (best && tied) return {};
   if (best) return *best;
   if (ExprType implicit = implicitResult(key, arguments); implicit.kind != ExprType::Kind::Unknown) return implicit;
-  if (shared && allShare) return *shared;
-  return {};
+  std::optional<ExprType> shared;
+  for (const VisibleEntry& candidate : candidates) {
+    const std::optional<SubprogramProfile> profile = subprogramProfile(candidate.symbol->symbolKind);
+    if (!profile || !profile->result) continue;
+    ExprType result = typedAs(*profile->result, candidate);
+    if (!shared) shared = std::move(result);
+    else if (!sameType(shared->type, result.type)) return {};
+  }
+  return shared ? *shared : ExprType{};
+}
+
+std::optional<Fit> TypeOracle::callFit(const syntax::Name& name, const BaseType& parameter) {
+  syntax::NameModifierIndex call;
+  if (!name.root.isIdentifier() || name.suffixes.size() != 1 || !suffixAs(name.suffixes[0], call) ||
+      depth_ >= kTypeDepth)
+    return std::nullopt;
+  const std::vector<VisibleEntry> candidates = visible_.find(parser::nameKey(name.root.text()));
+  if (candidates.empty() || !std::all_of(candidates.begin(), candidates.end(), [](const VisibleEntry& candidate) {
+        const std::optional<SubprogramProfile> profile = subprogramProfile(candidate.symbol->symbolKind);
+        return profile && profile->result;
+      }))
+    return std::nullopt;
+  ++depth_;
+  const auto results = fittingResults(candidates, call.arguments);
+  --depth_;
+  if (results.empty()) return std::nullopt;
+  bool known = true;
+  for (const auto& [result, fitting] : results) {
+    if (result.kind != ExprType::Kind::Typed) known = false;
+    else if (sameType(result.type, parameter)) return Fit::Fits;
+  }
+  return known && parameter.definition ? Fit::Conflicts : Fit::Unknown;
 }
 
 ExprType TypeOracle::implicitResult(const std::string& key, const syntax::PortMap& arguments) {

@@ -73,6 +73,10 @@ class TypeOracle {
   // element type must be the elements', and where it is an enumeration, each character must be
   // one of its literals.
   Fit stringFit(const ExprType& literal, const BaseType& array);
+  // How a call of a function `f(...)` whose type its arguments leave open fits a parameter of the
+  // type `parameter`: where a function its arguments fit returns that type; none for any other name
+  // or where no function of the name fits.
+  std::optional<Fit> callFit(const syntax::Name& name, const BaseType& parameter);
 
  private:
   const NameLookup* tableOf(const VisibleEntry& where);
@@ -84,8 +88,15 @@ class TypeOracle {
   ExprType prefixFreeAttribute(const syntax::Name& name);
   ExprType methodResult(const syntax::Name& mark, const VisibleEntry& object, const syntax::Name& call);
   ExprType afterSuffixes(ExprType type, const syntax::Name& name, std::size_t from);
+  // Whether an index's one actual names a discrete range (a type mark, `a'range`): the name is a
+  // slice.
+  bool rangeNamed(const syntax::PortMap& arguments);
   ExprType elementOf(const ExprType& array);
   ExprType memberOf(ExprType type, const std::string& key);
+  // The results of the functions among `candidates` whose parameters the arguments fit, each with
+  // the number of arguments known to fit.
+  std::vector<std::pair<ExprType, int>> fittingResults(const std::vector<VisibleEntry>& candidates,
+                                                       const syntax::PortMap& arguments);
   ExprType callResult(const std::string& key, const std::vector<VisibleEntry>& candidates,
                       const syntax::PortMap& arguments);
   ExprType implicitResult(const std::string& key, const syntax::PortMap& arguments);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parser/design_file.h"
+#include "services/cursor/cursor_context.h"
 #include "services/denotation/scopes/request_resolution.h"
 
 namespace corvane::services {
@@ -91,6 +92,55 @@ TEST(DeclarativeRegions, AnEntitysSubprogramsAreRegions) {
   EXPECT_EQ(keys(enclosingRegions(*parse, text.find("constant c"), unit)), "");
   EXPECT_EQ(keys(enclosingRegions(*parse, text.find("a + c"), unit)), "a v");
   EXPECT_EQ(keys(enclosingRegions(*parse, text.find("s : bit"), unit)), "");
+}
+
+// Every kind of part that the descent tells apart, nested: the regions read off its chain are those
+// found by searching the unit, at every offset of the text.
+TEST(DeclarativeRegions, TheRegionsAlongTheDescentsChainAreThoseTheUnitHolds) {
+  const std::string text =
+      "entity e is end;\n"
+      "architecture rtl of e is\n"
+      "  signal s : bit;\n"
+      "  procedure p(x : bit) is variable v : bit; begin v := x; end;\n"
+      "begin\n"
+      "  b : block\n"
+      "    port (q : bit);\n"
+      "    port map (q => s);\n"
+      "    signal t : bit;\n"
+      "  begin\n"
+      "    g : for i in 0 to 1 generate\n"
+      "      signal u : bit;\n"
+      "    begin\n"
+      "      w : if i = 0 generate signal y : bit; begin y <= t; end;\n"
+      "      elsif i = 1 generate begin u <= t; end;\n"
+      "      else generate signal z : bit; begin z <= u; end generate;\n"
+      "      c : case i generate when 0 => signal k : bit; begin k <= u; end; when others => end generate;\n"
+      "      pr : process\n"
+      "        variable n : integer;\n"
+      "      begin\n"
+      "        l : for j in 0 to 1 loop n := j; end loop;\n"
+      "        wait;\n"
+      "      end process;\n"
+      "      u1 : entity work.e;\n"
+      "    end generate;\n"
+      "  end block;\n"
+      "end architecture;\n";
+  auto parse = parser::runDesignFileParser("t.vhd", text);
+  ASSERT_TRUE(parse->succeeded());
+  const syntax::DesignUnit& unit = parse->designFile[1].value.designUnit.value;
+  std::size_t deepest = 0;
+  for (std::size_t offset = 0; offset < text.size(); ++offset) {
+    const FileContext descent = contextAt(offset, parse->designFile);
+    std::vector<const syntax::Use*> usesSearched, usesAlong;
+    std::vector<FilePosition> subprogramsSearched, subprogramsAlong;
+    const auto searched = enclosingRegions(*parse, offset, unit, nullptr, &usesSearched, &subprogramsSearched);
+    const auto along = enclosingRegions(*parse, offset, unit, &descent, &usesAlong, &subprogramsAlong);
+    EXPECT_EQ(keys(along), keys(searched)) << offset;
+    EXPECT_EQ(usesAlong, usesSearched) << offset;
+    EXPECT_EQ(subprogramsAlong.size(), subprogramsSearched.size()) << offset;
+    deepest = std::max(deepest, searched.size());
+  }
+  EXPECT_GE(deepest, 5u);  // the block, the generate's parameter and body, the process, the loop
 }
 
 // An inner declaration hides every outer one of its name, but overloadable ones join those further

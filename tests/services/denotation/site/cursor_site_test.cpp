@@ -30,12 +30,11 @@ TEST(CursorSite, TheOffsetFoundOnceGivesTheSiteTheColumnGives) {
     EXPECT_EQ(fromOffset->textOffset, fromColumn->textOffset) << c.line << ":" << c.column;
     EXPECT_EQ(fromOffset->wordStart, fromColumn->wordStart) << c.line << ":" << c.column;
     EXPECT_EQ(fromOffset->word, fromColumn->word) << c.line << ":" << c.column;
-    EXPECT_EQ(fromOffset->parserColumn, fromColumn->parserColumn) << c.line << ":" << c.column;
     EXPECT_EQ(fromOffset->parts.qualifiers, fromColumn->parts.qualifiers) << c.line << ":" << c.column;
     EXPECT_EQ(fromOffset->attribute, fromColumn->attribute) << c.line << ":" << c.column;
   }
-  // Past the line's end the parser's column goes on one a code point, as the column counts.
-  EXPECT_EQ(cursorSiteAt(RequestLocation{"a.vhd", RequestText(text), 2, 8}, nullptr)->parserColumn, 9);
+  // Past the line's end the site stands at its end, where the tree is asked.
+  EXPECT_EQ(cursorSiteAt(RequestLocation{"a.vhd", RequestText(text), 2, 8}, nullptr)->textOffset, text.find("begin") + 5);
   // A line the text does not have has no site.
   EXPECT_FALSE(cursorSiteAt(RequestLocation{"a.vhd", RequestText(text), 9, 0}, nullptr));
 }

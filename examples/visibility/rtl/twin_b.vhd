@@ -1,0 +1,3 @@
+package twin is
+  constant WIDTH : natural := 4;
+end package;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "parser/kernel/parser.h"
+
+namespace corvane::parser {
+
+// Where the skip of a broken design unit or context clause stops: where `designUnitStop`
+// matches, but for the words that begin no unit there: a unit's word after "end" ("end
+// architecture;") and the "entity" of an instance ("u: entity work.e").
+Outcome unitStart(Parser& p);
+
+}  // namespace corvane::parser
