@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace corvane::testing {
@@ -30,6 +32,14 @@ inline ::testing::AssertionResult toolPresent(const std::string& program, const 
   if (::access(program.c_str(), X_OK) == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "missing tool " << program << " (Debian's " << package
                                        << " package, which scripts/test installs)";
+}
+
+// The bytes of the file at `path`; empty where it cannot be read.
+inline std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
 }
 
 }  // namespace corvane::testing

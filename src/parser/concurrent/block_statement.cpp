@@ -11,6 +11,7 @@
 #include "parser/recovery/committed_construct.h"
 #include "parser/concurrent/concurrent_statement_list.h"
 #include "parser/concurrent/concurrent_statement_start.h"
+#include "parser/recovery/missing_begin.h"
 
 namespace corvane::parser {
 
@@ -43,7 +44,7 @@ Outcome parseBlockHead(Parser& p, Block& out) {
 Outcome parseBlockRest(Parser& p, const OwnName& label, Block& out) {
   Seq seq(p);
   if (!seq(parseBlockHead(p, out))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(beginOfStatements(p))) return seq.fail();
   if (!seq(parseConcurrentStatementPart(p, ConcurrentListEnd::End, out.blockStatements))) return seq.fail();
   if (!seq(parseEndStatementOf(p, Construct::Block, label))) return seq.fail();
   return seq.ok();

@@ -7,16 +7,24 @@
 #include "parser/concurrent/concurrent_statement_start.h"
 #include "parser/concurrent/generate_body.h"
 #include "parser/statements/parameter_specification.h"
+#include "parser/recovery/header_recovery.h"
 
 namespace corvane::parser {
 
 using namespace syntax;
 
+namespace {
+
+Outcome generateKeyword(Parser& p) { return reservedKw(p, Kw::Generate); }
+
+}  // namespace
+
 Outcome parseForGenerate(Parser& p, const OwnName& label, ForGenerate& out) {
   Seq seq(p);
   ParameterSpecification parameter;
-  if (!seq(parseParameterSpecification(p, parameter))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
+  // A broken scheme, or a broken "generate", costs the statement nothing but its error.
+  auto scheme = [&](Parser& q) { return parseParameterSpecification(q, parameter); };
+  if (!seq(recoverHeader<generateKeyword>(p, Hints(), scheme))) return seq.fail();
   if (!seq(withSpan(p, out.generateBody, [](Parser& q, GenerateBody& body) {
         return parseGenerateStatementBody(q, ConcurrentListEnd::End, {}, body);
       })))

@@ -6,6 +6,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/with_span.h"
 #include "parser/recovery/committed_construct.h"
+#include "parser/recovery/header_recovery.h"
 #include "parser/concurrent/concurrent_statement_start.h"
 #include "parser/statements/elsif_heads.h"
 #include "parser/concurrent/generate_body.h"
@@ -19,13 +20,18 @@ using namespace syntax;
 
 namespace {
 
-// "generate" and a located branch body, whose own "end" repeats the alternative's label.
+Outcome generateKeyword(Parser& p) { return reservedKw(p, Kw::Generate); }
+
+// A located branch body after its "generate", whose own "end" repeats the alternative's label.
+Outcome parseLocatedBranchBody(Parser& p, const OwnName& alternative, Spanned<GenerateBody>& body) {
+  return withSpan(p, body, [&](Parser& q, GenerateBody& read) { return parseGenerateBranchBody(q, alternative, read); });
+}
+
+// "generate" and a located branch body.
 Outcome parseGenerateBranch(Parser& p, const OwnName& alternative, Spanned<GenerateBody>& body) {
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
-  if (!seq(withSpan(p, body,
-                    [&](Parser& q, GenerateBody& read) { return parseGenerateBranchBody(q, alternative, read); })))
-    return seq.fail();
+  if (!seq(generateKeyword(p))) return seq.fail();
+  if (!seq(parseLocatedBranchBody(p, alternative, body))) return seq.fail();
   return seq.ok();
 }
 
@@ -69,8 +75,11 @@ Outcome parseIfGenerate(Parser& p, IfGenerate& out) {
   std::vector<Spanned<GenerateBody>> elsifBodies;
   OwnName alternative;
   if (!seq(parseAlternativeLabel(p, alternative))) return seq.fail();
-  if (!seq(parseIfGenerateHead(p, out.ifCondition))) return seq.fail();
-  if (!seq(parseGenerateBranch(p, alternative, out.ifBody))) return seq.fail();
+  // A broken condition, or a broken "generate", costs the statement nothing but its error.
+  const Hints pending = seq.pending();
+  auto condition = [&](Parser& q) { return parseIfGenerateHead(q, out.ifCondition); };
+  if (!seq(recoverHeader<generateKeyword>(p, pending, condition))) return seq.fail();
+  if (!seq(parseLocatedBranchBody(p, alternative, out.ifBody))) return seq.fail();
   if (!seq(parseIfGenerateBranch(p, elsifBodies))) return seq.fail();
   if (!seq(parseElseGenerateBranch(p, out.elseBody))) return seq.fail();
   out.elsifBodies = p.arena->copyList(elsifBodies);

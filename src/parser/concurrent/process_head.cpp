@@ -44,15 +44,8 @@ Outcome parseProcessHead(Parser& p, syntax::Sensitivity& out) {
     if (!seq(symbol(p, Tok::LParen))) return seq.fail();
     // A broken list costs the process nothing but its error, which names what "(" left pending.
     const Hints pending = seq.pending();
-    const Outcome list = recoverHeader<closingParenthesis>(p, [&](Parser& q) {
-      Seq listSeq(q);
-      const Outcome first = listOrRecordedEmpty(q, [&](Parser& r) { return parseSensitivityList(r, out); });
-      if (first == EmptyError) addHints(q.err, pending);
-      if (!listSeq(first)) return listSeq.fail();
-      if (!listSeq(closingParenthesis(q))) return listSeq.fail();
-      return listSeq.ok();
-    });
-    if (!seq(list)) return seq.fail();
+    auto list = [&](Parser& q) { return listOrRecordedEmpty(q, [&](Parser& r) { return parseSensitivityList(r, out); }); };
+    if (!seq(recoverHeader<closingParenthesis>(p, pending, list))) return seq.fail();
     return seq.ok();
   });
 }

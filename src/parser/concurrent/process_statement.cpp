@@ -3,13 +3,15 @@
 #include "parser/concurrent/process_statement_head.h"
 #include "parser/lexical/closers.h"
 #include "parser/statements/sequential_statement_list.h"
+#include "parser/recovery/missing_begin.h"
+#include "parser/recovery/broken_end.h"
 
 namespace corvane::parser {
 
 Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementHead(p, out))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(beginOfStatements(p))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::End, out.processStatements))) return seq.fail();
   return seq.ok();
 }
@@ -17,7 +19,7 @@ Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
 Outcome parseProcessStatementRest(Parser& p, const OwnName& label, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementBody(p, out))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::Process, label))) return seq.fail();
+  if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p) : parseEndStatementOf(p, Construct::Process, label))) return seq.fail();
   return seq.ok();
 }
 

@@ -6,7 +6,8 @@
 namespace corvane::parser {
 
 Outcome parseArchitectureDeclarativePart(Parser& p, syntax::List<syntax::Spanned<syntax::ArchDecl>>& out) {
-  return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ArchDeclItemStart, parseArchitectureDeclarativeItem, out);
+  return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ArchDeclItemStart, parseArchitectureDeclarativeItem, out,
+                              StatementsAfter::Concurrent);
 }
 
 }  // namespace corvane::parser

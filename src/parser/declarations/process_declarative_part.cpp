@@ -8,7 +8,8 @@ namespace corvane::parser {
 using namespace syntax;
 
 Outcome parseProcessDeclarativePart(Parser& p, List<Spanned<ProcessDecl>>& out) {
-  return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ProcessDeclItemStart, parseProcessDeclarativeItem, out);
+  return parseDeclarativePart(p, Kw::Begin, KeywordStopSet::ProcessDeclItemStart, parseProcessDeclarativeItem, out,
+                              StatementsAfter::Sequential);
 }
 
 }  // namespace corvane::parser

@@ -13,6 +13,8 @@
 #include "parser/recovery/missing_semicolon.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "syntax/arena.h"
+#include "parser/recovery/broken_end.h"
+#include "parser/recovery/missing_begin.h"
 
 namespace corvane::parser {
 
@@ -23,9 +25,9 @@ namespace {
 // "begin" statements "end": the statement part of a subprogram body.
 Outcome parseSubprogramStatementPart(Parser& p, StatementList& statements) {
   Seq seq(p);
-  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(beginOfStatements(p))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::EndOfBody, statements))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::End))) return seq.fail();
+  if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p, false) : reservedKw(p, Kw::End))) return seq.fail();
   return seq.ok();
 }
 

@@ -56,6 +56,15 @@ struct Parser {
   // Where the last recovery skip that ended at a stop stopped (see skipToResync): a statement
   // that begins there may have lost its label to the skip.
   uint32_t skipStoppedAt = UINT32_MAX;
+  // Where the declarative part read last ended at a statement that lacks the "begin" before it
+  // (see assumeBeginAt): the "begin" is taken as read there.
+  uint32_t beginAssumedAt = UINT32_MAX;
+  // Where a statement list ended at an "end" its fault broke apart, and where that closer's ";"
+  // stands (see markBrokenEndHere).
+  struct BrokenEnd {
+    uint32_t at = UINT32_MAX;
+    State semicolon;
+  } brokenEnd;
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;

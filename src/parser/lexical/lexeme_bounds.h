@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -59,6 +60,24 @@ inline size_t markedTextEnd(std::string_view t, size_t open, char mark) {
 constexpr bool isOneByteCharacterLiteralAt(std::string_view t, size_t i) {
   const char tick = tokenText(Tok::Tick)[0];
   return byteAt(t, i) == tick && byteAt(t, i + 2) == tick;
+}
+
+// The element of those that begins at `i`, and just past its end (npos where it never closes);
+// `None` and `i` where none begins there. A tick that begins a character literal's shape may be
+// an attribute's or a qualified expression's after a name: the caller tells by what stands before.
+enum class HidingElement : uint8_t { None, String, ExtendedIdentifier, LineComment, BlockComment, CharacterLiteral };
+struct HidingSpan {
+  HidingElement kind;
+  size_t end;
+};
+inline HidingSpan hidingElementAt(std::string_view t, size_t i) {
+  const char c = t[i];
+  if (c == kStringQuote) return {HidingElement::String, markedTextEnd(t, i, c)};
+  if (c == kExtendedIdentifierMark) return {HidingElement::ExtendedIdentifier, markedTextEnd(t, i, c)};
+  if (startsLineComment(t, i)) return {HidingElement::LineComment, lineCommentEnd(t, i + 2)};
+  if (startsBlockComment(t, i)) return {HidingElement::BlockComment, blockCommentEnd(t, i)};
+  if (isOneByteCharacterLiteralAt(t, i)) return {HidingElement::CharacterLiteral, i + 3};
+  return {HidingElement::None, i};
 }
 
 }  // namespace corvane::parser

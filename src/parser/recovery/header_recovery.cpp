@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_choices.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/lexical/keyword_texts.h"
 #include "parser/lexical/symbol_lexemes.h"
 
@@ -29,7 +31,7 @@ constexpr std::array kNoSubprogramHeaderWords = {
     Kw::Configuration, Kw::Context,
 };
 
-constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When, Kw::Begin, Kw::Is};
+constexpr std::array kConstructWords = {Kw::End, Kw::Elsif, Kw::Else, Kw::When};
 
 template <size_t n>
 Outcome anyOf(Parser& p, const std::array<Kw, n>& words) {
@@ -49,6 +51,27 @@ Outcome headerCannotGoOn(Parser& p) {
   return alt(
       p, [](Parser& q) { return symbol(q, Tok::Semicolon); }, [](Parser& q) { return anyOf(q, kNoHeaderWords); });
 }
+
+namespace detail {
+
+uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters) {
+  const std::string_view t = p.text;
+  if (e.isMessage || e.at.off < p.s.off) return 0;
+  for (size_t i = p.s.off; i < e.at.off; ++i)
+    if (endsLine(t, i)) return 0;
+  // A closer is a short word: a longer run of letters is more than the closer.
+  constexpr size_t kLongest = 16;
+  size_t i = e.at.off;
+  for (; i < t.size() && !endsLine(t, i) && !startsLineComment(t, i); ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (!isWordOrNonAsciiByte(c)) continue;
+    if (letters.size() == kLongest) return 0;
+    letters += static_cast<char>(c);
+  }
+  return letters.empty() ? 0 : static_cast<uint32_t>(i);
+}
+
+}  // namespace detail
 
 Outcome noResume(Parser& p) {
   p.err = Err();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/unhinted.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/open_parentheses.h"
 #include "parser/recovery/missing_semicolon.h"
@@ -16,7 +18,7 @@ namespace corvane::parser {
 // begins or ends a statement, a body or a declaration. Used as a look-ahead.
 Outcome headerCannotGoOn(Parser& p);
 
-// "end", "elsif", "else", "when", "begin" or "is": a word that ends or divides a construct.
+// "end", "elsif", "else" or "when": a word that ends or divides a statement.
 Outcome endsOrDividesConstruct(Parser& p);
 
 // Never matches: a header whose body has no place of its own to resume at.
@@ -65,10 +67,19 @@ bool matchesHere(Parser& p, Recognizer&& recognizer) {
   return matches;
 }
 
-// The stop of a header's skip: where its body resumes, or where the header can be no more.
-template <Outcome (*resume)(Parser&), Outcome (*cannotGoOn)(Parser&)>
-Outcome headerStop(Parser& p) {
-  return alt(p, resume, cannotGoOn);
+// Where the line on which the header's error `e` stands (the line where the header broke, at
+// `p.s`) ends, when the rest of it from `e` on, its comment and the bytes of no word left out,
+// reads as `closer` whole: the closer's own letters broken by the fault ("th<=en", "the = n");
+// else 0.
+uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters);
+
+template <class Closer>
+uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
+  std::string letters;
+  const uint32_t lineEnd = lineOfBrokenCloserEnd(p, e, letters);
+  if (lineEnd == 0) return 0;
+  Parser q(letters);
+  return isOk(closer(q)) && q.atEnd() ? lineEnd : 0;
 }
 
 }  // namespace detail
@@ -113,6 +124,15 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
   const bool skipped = resumes && (skip == ConsumedOk || passFault);
   if (!resumes) {
     p.s = failedAt;
+    if (const uint32_t lineEnd = detail::brokenCloserLineEnd(p, e, closer)) {
+      // The header reads on from the next line, as if its closer stood whole.
+      if (how) *how = HeaderEnd::Skipped;
+      p.record(e);
+      advance(p.s, p.text, lineEnd - p.s.off);
+      if (spaceConsumer(p) == ConsumedError) return ConsumedError;
+      p.h = Hints();
+      return ConsumedOk;
+    }
     if (!detail::lacksOnly(p, e, missing)) {
       p.err = e;
       return r;
@@ -125,12 +145,37 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
   return skipped ? ConsumedOk : EmptyOk;
 }
 
-// The same for a statement's header, whose closer and resume are plain recognizers, that lacks
-// its closer where it lacks a token, and that nothing but a statement's words and ";" end (see
-// headerCannotGoOn): the skips it makes are remembered.
-template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Header>
-Outcome recoverHeader(Parser& p, Header&& header) {
-  return recoverHeaderThrough(p, header, closer, resume, detail::headerStop<resume, headerCannotGoOn>, closer);
+// `part`, whose error, where it fails without consuming, also names what the word before it left
+// `pending`.
+template <class Part>
+auto withPending(const Hints& pending, Part&& part) {
+  return [&pending, &part](Parser& q) {
+    const Outcome r = part(q);
+    if (r == EmptyError) addHints(q.err, pending);
+    return r;
+  };
+}
+
+// The same for a statement's header, `part` and then its `closer`, whose closer and resume are
+// plain recognizers, that lacks its closer where it lacks a token, and that nothing but a
+// statement's words and a ";" outside the parentheses it opened end (see headerCannotGoOn).
+// `part`'s error names what the word before the header left `pending`.
+template <Outcome (*closer)(Parser&), Outcome (*resume)(Parser&) = noResume, class Part>
+Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
+  auto header = [&, first = withPending(pending, part)](Parser& q) {
+    Seq seq(q);
+    if (!seq(first(q))) return seq.fail();
+    if (!seq(closer(q))) return seq.fail();
+    return seq.ok();
+  };
+  // A ";" inside a parenthesis the header opened is a fault's own, not the statement's end.
+  OpenParentheses outside(p.text, p.s.off);
+  auto stop = [&](Parser& q) {
+    if (isOk(resume(q))) return EmptyOk;
+    if (q.s.off < q.text.size() && q.text[q.s.off] == ';' && !outside.balancedAt(q.s.off)) return failWithoutTrace(q);
+    return headerCannotGoOn(q);
+  };
+  return recoverHeaderThrough(p, header, closer, resume, stop, closer);
 }
 
 // The rest of a subprogram's specification, after its first word (which left `pending`), read so
@@ -144,11 +189,7 @@ Outcome recoverHeader(Parser& p, Header&& header) {
 template <class Rest>
 Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
   OpenParentheses outside(p.text, p.s.off, OpenParentheses::Unopened::Stray);
-  auto header = [&](Parser& q) {
-    const Outcome r = rest(q);
-    if (r == EmptyError) addHints(q.err, pending);
-    return r;
-  };
+  auto header = withPending(pending, rest);
   auto resume = [&](Parser& q) {
     if (outside.balancedAt(q.s.off))
       return alt(

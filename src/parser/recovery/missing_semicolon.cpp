@@ -24,19 +24,20 @@ size_t lineStartOf(std::string_view text, size_t at) {
 // or npos when none does.
 size_t commentBefore(std::string_view t, size_t lineStart, size_t end) {
   for (size_t i = lineStart; i < end; ++i) {
-    const char c = t[i];
-    if (c == kStringQuote || c == kExtendedIdentifierMark) {
-      const size_t textEnd = markedTextEnd(t, i, c);
-      if (textEnd == std::string_view::npos || textEnd > end) return std::string_view::npos;
-      i = textEnd - 1;
-    } else if (isOneByteCharacterLiteralAt(t, i)) {
-      i += 2;
-    } else if (startsLineComment(t, i)) {
-      return i;
-    } else if (startsBlockComment(t, i)) {
-      const size_t commentEnd = blockCommentEnd(t, i);
-      if (commentEnd == std::string_view::npos || commentEnd >= end) return i;
-      i = commentEnd - 1;
+    const HidingSpan hidden = hidingElementAt(t, i);
+    switch (hidden.kind) {
+      case HidingElement::String:
+      case HidingElement::ExtendedIdentifier:
+        if (hidden.end == std::string_view::npos || hidden.end > end) return std::string_view::npos;
+        i = hidden.end - 1;
+        break;
+      case HidingElement::CharacterLiteral: i += 2; break;
+      case HidingElement::LineComment: return i;
+      case HidingElement::BlockComment:
+        if (hidden.end == std::string_view::npos || hidden.end >= end) return i;
+        i = hidden.end - 1;
+        break;
+      case HidingElement::None: break;
     }
   }
   return std::string_view::npos;

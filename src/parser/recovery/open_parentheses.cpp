@@ -8,20 +8,13 @@ namespace {
 
 // Just past what begins at `i` when it is a literal or a comment, else `i`.
 size_t pastLiteralOrComment(std::string_view t, size_t i) {
-  const char c = t[i];
-  size_t end = i;
-  if (c == kStringQuote || c == kExtendedIdentifierMark) {
-    end = markedTextEnd(t, i, c);
-  } else if (startsLineComment(t, i)) {
-    end = lineCommentEnd(t, i + 2);
-  } else if (startsBlockComment(t, i)) {
-    end = blockCommentEnd(t, i);
-  } else if (isOneByteCharacterLiteralAt(t, i)) {
+  const HidingSpan hidden = hidingElementAt(t, i);
+  if (hidden.kind == HidingElement::CharacterLiteral) {
     // After a name or a ")" a tick begins an attribute or a qualified expression.
     const unsigned char before = i > 0 ? static_cast<unsigned char>(t[i - 1]) : ' ';
-    if (!isWordOrNonAsciiByte(before) && before != ')') end = i + 3;
+    if (isWordOrNonAsciiByte(before) || before == ')') return i;
   }
-  return end == std::string_view::npos ? t.size() : end;
+  return hidden.end == std::string_view::npos ? t.size() : hidden.end;
 }
 
 }  // namespace

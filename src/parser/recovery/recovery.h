@@ -237,6 +237,14 @@ Outcome recoverList(Parser& p, EndTest&& endTest, Item&& item, Closer&& closer, 
     if (!seq(recoverItem(p, itemOrEnd, closer, stop))) return seq.fail();
     if (p.s.off != at.off) continue;
     if (onStall == OnStall::EndList || p.atEnd()) break;
+    // The item may have found the list's end where it stands (a part that lacks its closer).
+    const Err stalled = p.err;
+    const Hints stalledHints = p.h;
+    const bool ends = isOk(lookAhead(p, endTest));
+    p.s = at;
+    p.err = stalled;
+    p.h = stalledHints;
+    if (ends) break;
     if (!seq(skipToken(p))) return seq.fail();
   }
   return seq.ok();

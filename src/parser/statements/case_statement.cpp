@@ -11,6 +11,7 @@
 #include "parser/lexical/labels.h"
 #include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/broken_end.h"
 #include "parser/recovery/header_recovery.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/choices.h"
@@ -24,17 +25,28 @@ namespace corvane::parser {
 using syntax::Spanned;
 using syntax::ProcessCase;
 
+namespace {
+
+Outcome arrow(Parser& p) { return symbol(p, Tok::Arrow); }
+
+}  // namespace
+
 Outcome parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
   Seq seq(p);
-  if (!seq(parseCaseAlternative(p, out.choices))) return seq.fail();
-  if (!seq(symbol(p, Tok::Arrow))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::When))) return seq.fail();
+  // Broken choices cost the alternative nothing but their error: its statements read on after
+  // the "=>".
+  const Hints pending = seq.pending();
+  auto choices = [&](Parser& q) { return parseChoiceList(q, out.choices); };
+  if (!seq(recoverHeader<arrow>(p, pending, choices))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::EndOrWhen, out.statements))) return seq.fail();
   return seq.ok();
 }
 
 Outcome parseCaseAlternatives(Parser& p, syntax::List<Spanned<ProcessCase>>& out) {
   std::vector<Spanned<ProcessCase>> alternatives;
-  auto end = [](Parser& q) { return reservedKw(q, Kw::End); };
+  // An "end" the fault broke apart, where the last alternative's statements ended, closes them.
+  auto end = [](Parser& q) { return atBrokenEnd(q) ? q.okEmpty() : reservedKw(q, Kw::End); };
   auto alternative = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     ProcessCase value{};
@@ -65,13 +77,8 @@ Outcome whenKeyword(Parser& p) { return reservedKw(p, Kw::When); }
 Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
   Seq seq(p);
   // A broken selector, or a missing "is", costs the statement nothing but its error.
-  const Outcome head = recoverHeader<isKeyword, whenKeyword>(p, [&](Parser& q) {
-    Seq headSeq(q);
-    if (!headSeq(parseCaseHead(q, out.selector))) return headSeq.fail();
-    if (!headSeq(isKeyword(q))) return headSeq.fail();
-    return headSeq.ok();
-  });
-  if (!seq(head)) return seq.fail();
+  auto selector = [&](Parser& q) { return parseCaseHead(q, out.selector); };
+  if (!seq(recoverHeader<isKeyword, whenKeyword>(p, Hints(), selector))) return seq.fail();
   if (!seq(parseCaseAlternatives(p, out.alternatives))) return seq.fail();
   return seq.ok();
 }

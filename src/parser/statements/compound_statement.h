@@ -5,6 +5,7 @@
 #include "parser/recovery/recovery.h"
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
+#include "parser/recovery/broken_end.h"
 
 namespace corvane::parser {
 
@@ -21,7 +22,7 @@ Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, const Own
   auto item = [&](Parser& q) {
     Seq seq(q);
     if (!seq(body(q, node))) return seq.fail();
-    if (!seq(parseEndStatementOf(q, construct, label))) return seq.fail();
+    if (!seq(atBrokenEnd(q) ? takeBrokenEnd(q) : parseEndStatementOf(q, construct, label))) return seq.fail();
     return seq.ok();
   };
   // A plain function, so that the skips' memo knows it.

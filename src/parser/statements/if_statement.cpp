@@ -28,15 +28,7 @@ Outcome thenKeyword(Parser& p) { return reservedKw(p, Kw::Then); }
 template <class Condition>
 Outcome parseConditionalBranch(Parser& p, const Hints& pending, Condition&& condition, syntax::StatementList& out) {
   Seq seq(p);
-  const Outcome head = recoverHeader<thenKeyword>(p, [&](Parser& q) {
-    Seq headSeq(q);
-    const Outcome first = condition(q);
-    if (first == EmptyError) addHints(q.err, pending);
-    if (!headSeq(first)) return headSeq.fail();
-    if (!headSeq(thenKeyword(q))) return headSeq.fail();
-    return headSeq.ok();
-  });
-  if (!seq(head)) return seq.fail();
+  if (!seq(recoverHeader<thenKeyword>(p, pending, condition))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::EndElsifElse, out))) return seq.fail();
   return seq.ok();
 }

@@ -9,6 +9,7 @@
 #include "parser/statements/parameter_specification.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/statements/statement_heads.h"
+#include "parser/recovery/broken_end.h"
 
 namespace corvane::parser {
 
@@ -21,13 +22,7 @@ Outcome loopKeyword(Parser& p) { return reservedKw(p, Kw::Loop); }
 template <class Scheme>
 Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syntax::StatementList& out) {
   Seq seq(p);
-  const Outcome head = recoverHeader<loopKeyword>(p, [&](Parser& q) {
-    Seq headSeq(q);
-    if (!headSeq(scheme(q))) return headSeq.fail();
-    if (!headSeq(loopKeyword(q))) return headSeq.fail();
-    return headSeq.ok();
-  });
-  if (!seq(head)) return seq.fail();
+  if (!seq(recoverHeader<loopKeyword>(p, Hints(), scheme))) return seq.fail();
   if (!seq(parseLoopBody(p, label, out))) return seq.fail();
   return seq.ok();
 }
@@ -37,7 +32,7 @@ Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syn
 Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& out) {
   Seq seq(p);
   if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
-  if (!seq(parseEndStatementOf(p, Construct::Loop, label))) return seq.fail();
+  if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p) : parseEndStatementOf(p, Construct::Loop, label))) return seq.fail();
   return seq.ok();
 }
 

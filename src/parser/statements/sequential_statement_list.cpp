@@ -8,6 +8,7 @@
 #include "parser/lexical/lexeme.h"
 #include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
+#include "parser/recovery/broken_end.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/sequential_statement.h"
 #include "parser/statements/statement_label.h"
@@ -42,13 +43,23 @@ Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::State
   if (guard.tooDeep()) return guard.fail();
   const StatementStop stop{end};
   SmallVector<Spanned<OptionallyLabelled<SequentialStatement>>, 4> statements;
-  auto terminator = [end](Parser& q) { return statementListEnd(q, end); };
+  auto terminator = [end](Parser& q) { return atBrokenEnd(q) ? q.okEmpty() : statementListEnd(q, end); };
   auto statement = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
+    const State at = q.s;
     Opt<OptionallyLabelled<SequentialStatement>> value;
     const Outcome r = parseLabelledSequentialStatement(q, stop, value);
     if (isOk(r) && value) statements.push_back({start, sourcePos(q.s), *value});
-    return r;
+    if (isOk(r)) return r;
+    // An "end" the fault broke apart closes the list: its error is recorded once.
+    const State failedAt = q.s;
+    q.s = at;
+    if (!markBrokenEndHere(q, end == StatementListEnd::EndOfBody)) {
+      q.s = failedAt;
+      return r;
+    }
+    q.record(q.err);
+    return q.okEmpty();
   };
   const Outcome r = recoverList(p, terminator, statement, symSemicolonTerm, stop, OnStall::SkipToken);
   if (isOk(r)) out = p.arena->copyList(statements);

@@ -8,6 +8,7 @@
 #include "parser/recovery/keyword_item.h"
 #include "parser/recovery/unit_header.h"
 #include "parser/units/architecture_names.h"
+#include "parser/recovery/missing_begin.h"
 
 namespace corvane::parser {
 
@@ -31,7 +32,7 @@ Outcome parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPar
 Outcome parseArchitectureBodyInner(Parser& p, syntax::Architecture& out) {
   Seq seq(p);
   if (!seq(parseArchitectureHead(p, out))) return seq.fail();
-  if (!seq(reservedKw(p, Kw::Begin))) return seq.fail();
+  if (!seq(beginOfStatements(p))) return seq.fail();
   if (!seq(parseArchitectureStatementPart(p, out.archStatements))) return seq.fail();
   return seq.ok();
 }

@@ -4,7 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "services/cursor/entity_items.h"
 #include "services/index/source_spans.h"
+#include "syntax/region_openers.h"
 
 namespace corvane::services {
 namespace {
@@ -13,6 +15,7 @@ using namespace syntax;
 
 struct Cursor {
   std::size_t offset;
+  const parser::ParseResult& parse;
 
   bool in(const SourceSpan& span) const { return span.start.offset <= offset && offset < span.end.offset; }
 
@@ -27,6 +30,20 @@ struct Cursor {
     for (size_t i = 0; i < N; ++i)
       if (in(spans[i])) return i;
     return std::nullopt;
+  }
+
+  // Of a located list in text order, the item that holds the cursor: only the last that begins at
+  // or before it may, found without visiting a part of thousands of items.
+  template <class T>
+  const Spanned<T>* holderOf(List<Spanned<T>> items) const {
+    const Spanned<T>* item = lastBegunOf(items);
+    return item && in(*item) ? item : nullptr;
+  }
+  template <class T>
+  const Spanned<T>* lastBegunOf(List<Spanned<T>> items) const {
+    auto after = std::upper_bound(items.begin(), items.end(), offset,
+                                  [](std::size_t at, const Spanned<T>& item) { return at < item.start.offset; });
+    return after != items.begin() ? &*(after - 1) : nullptr;
   }
 
   // The first element of a located list that holds the cursor.
@@ -44,6 +61,52 @@ std::shared_ptr<const Location> make(Alternative alternative) {
 }
 
 StatementsContext statementsAt(const Cursor& c, StatementNodes statements);
+
+template <class Items>
+DeclarationChain declarationAt(const Cursor& c, const Items& items);
+
+// Records the declaration that the region rules enter at the cursor, and on into its own part.
+struct DeclarationRecorder {
+  const Cursor& c;
+  DeclarationChain found;
+
+  template <class Items>
+  Items candidates(const Items& items) const {
+    const auto* item = c.lastBegunOf(items);
+    return item ? Items{item, 1} : Items{};
+  }
+  template <class T>
+  bool enters(const Spanned<T>& item) const {
+    return c.in(item);
+  }
+  void enter(const FunctionDef& function, const SourcePos& at) {
+    record(&function, at, function.body ? declarationAt(c, function.body->declarations) : nullptr);
+  }
+  void enter(const ProcedureDef& procedure, const SourcePos& at) {
+    record(&procedure, at, declarationAt(c, procedure.declarations));
+  }
+  void enter(const TypeDecl& type, const SourcePos& at) {
+    const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
+    record(&type, at, declarationAt(c, items));
+  }
+  template <class Declaration>
+  void enter(const Declaration& declaration, const SourcePos& at) {
+    record(&declaration, at, nullptr);
+  }
+
+ private:
+  template <class Declaration>
+  void record(const Declaration* node, const SourcePos& at, DeclarationChain inner) {
+    found = std::make_shared<const DeclarationAt>(DeclarationAt{node, at, std::move(inner)});
+  }
+};
+
+template <class Items>
+DeclarationChain declarationAt(const Cursor& c, const Items& items) {
+  DeclarationRecorder recorder{c, nullptr};
+  syntax::forEachDeclaredRegion(recorder, items);
+  return std::move(recorder.found);
+}
 
 MapContext mapAt(const Cursor& c, const PortMap* map) {
   if (map == nullptr) return MapContext{};
@@ -93,7 +156,9 @@ std::shared_ptr<const EntityPartLocation> entityPartAt(const Cursor& c, const En
     case 0: return make<EntityPartLocation>(EntityNameLocation{entity.entityName.value});
     case 1: return make<EntityPartLocation>(EntityGenericLocation{entity.entityGenerics.value});
     case 2: return make<EntityPartLocation>(EntityPortLocation{entity.entityPorts.value});
-    default: return make<EntityPartLocation>(EntityDeclLocation{entity.entityDecls.value});
+    default:
+      return make<EntityPartLocation>(
+          EntityDeclLocation{entity.entityDecls.value, declarationAt(c, entityItems(c.parse, entity)->items)});
   }
 }
 
@@ -104,14 +169,25 @@ std::shared_ptr<const ArchPartLocation> architecturePartAt(const Cursor& c, cons
   switch (*part) {
     case 0: return make<ArchPartLocation>(ArchNameLocation{arch.archName.value});
     case 1: return make<ArchPartLocation>(ArchEntityLocation{arch.archEntityName.value});
-    case 2: return make<ArchPartLocation>(ArchHeadLocation{arch.archDecls.value});
+    case 2: return make<ArchPartLocation>(ArchHeadLocation{arch.archDecls.value, declarationAt(c, arch.archDecls.value)});
     default: return make<ArchPartLocation>(ArchBodyLocation{statementsAt(c, arch.archStatements.value)});
   }
 }
 
-// The name of a package or package body, when the cursor is on it.
-std::shared_ptr<const std::string_view> nameAt(const Cursor& c, const Spanned<std::string_view>& name) {
-  return c.in(name) ? std::make_shared<const std::string_view>(name.value) : nullptr;
+std::shared_ptr<const PackagePartLocation> packagePartAt(const Cursor& c, const Package& package) {
+  if (c.in(package.packageName)) return make<PackagePartLocation>(PackageNameLocation{package.packageName.value});
+  if (package.packageGenerics && c.firstOf(*package.packageGenerics))
+    return make<PackagePartLocation>(PackageGenericLocation{package.packageGenerics});
+  if (c.holderOf(package.packageDecls)) return make<PackagePartLocation>(PackageDeclLocation{package.packageDecls, declarationAt(c, package.packageDecls)});
+  return nullptr;
+}
+
+std::shared_ptr<const PackageBodyPartLocation> packageBodyPartAt(const Cursor& c, const PackageBody& body) {
+  if (c.in(body.packageBodyName))
+    return make<PackageBodyPartLocation>(PackageBodyNameLocation{body.packageBodyName.value});
+  if (c.holderOf(body.packageBodyDecls))
+    return make<PackageBodyPartLocation>(PackageBodyDeclLocation{body.packageBodyDecls, declarationAt(c, body.packageBodyDecls)});
+  return nullptr;
 }
 
 std::shared_ptr<const DesignUnitKindLocation> designUnitKindAt(const Cursor& c, const DesignUnit& unit) {
@@ -122,9 +198,9 @@ std::shared_ptr<const DesignUnitKindLocation> designUnitKindAt(const Cursor& c, 
         ArchLocation{{&arch->architecture, architecturePartAt(c, arch->architecture)}});
   if (const auto* body = std::get_if<PackageBodyTop>(&unit))
     return make<DesignUnitKindLocation>(
-        PackageBodyLocation{{&body->packageBody, nameAt(c, body->packageBody.packageBodyName)}});
+        PackageBodyLocation{{&body->packageBody, packageBodyPartAt(c, body->packageBody)}});
   if (const auto* package = std::get_if<PackageTop>(&unit))
-    return make<DesignUnitKindLocation>(PackageLocation{{&package->package, nameAt(c, package->package.packageName)}});
+    return make<DesignUnitKindLocation>(PackageLocation{{&package->package, packagePartAt(c, package->package)}});
   return nullptr;
 }
 
@@ -175,7 +251,7 @@ std::shared_ptr<const ConfigurationInstPartLocation> configurationInstantiationP
 GenerateBodyContext generateBodyAt(const Cursor& c, const GenerateBody& body) {
   GenerateBodyContext context{&body, nullptr};
   const auto part = c.firstOf(std::array{spanOf(body.bodyDecls), spanOf(body.bodyStatements)});
-  if (part == 0u) context.inner = make<GeneratePartLocation>(GenerateDeclsLocation{body.bodyDecls.value});
+  if (part == 0u) context.inner = make<GeneratePartLocation>(GenerateDeclsLocation{body.bodyDecls.value, declarationAt(c, body.bodyDecls.value)});
   if (part == 1u)
     context.inner = make<GeneratePartLocation>(GenerateBodyLocation{statementsAt(c, body.bodyStatements.value)});
   return context;
@@ -188,7 +264,7 @@ std::shared_ptr<const BlockPartLocation> blockPartAt(const Cursor& c, const Requ
   if (!part) return nullptr;
   switch (*part) {
     case 0: return make<BlockPartLocation>(BlockLabelLocation{labelled.label.value});
-    case 1: return make<BlockPartLocation>(BlockHeadLocation{block.blockDecls.value});
+    case 1: return make<BlockPartLocation>(BlockHeadLocation{block.blockDecls.value, declarationAt(c, block.blockDecls.value)});
     default: return make<BlockPartLocation>(BlockBodyLocation{statementsAt(c, block.blockStatements.value)});
   }
 }
@@ -208,7 +284,8 @@ struct StatementVisitor {
   const Cursor& c;
   Result operator()(const ArchProcess& s) const {
     const auto& labelled = s.labelled;
-    ArchBodyProcessLocation location{{&labelled.statement, nullptr}};
+    ArchBodyProcessLocation location{{&labelled.statement, nullptr},
+                                     declarationAt(c, labelled.statement.processDecls)};
     if (c.in(labelled.label))
       location.context.inner = make<ProcessPartLocation>(ProcessLabelLocation{labelled.label.value});
     return make<ArchBodyPartLocation>(std::move(location));
@@ -247,10 +324,25 @@ struct StatementVisitor {
         {&s.labelled, generatePartAt<IfGeneratePartLocation, IfGenerateLabelLocation, IfGenerateBodyLocation>(
                           c, s.labelled, *body)}});
   }
+  Result operator()(const ArchCaseGenerate& s) const {
+    const auto& labelled = s.labelled;
+    ArchBodyCaseGenerateLocation location{{&labelled, nullptr}};
+    if (c.in(labelled.label)) {
+      location.context.inner = make<CaseGeneratePartLocation>(CaseGenerateLabelLocation{labelled.label.value});
+    } else {
+      for (const WhenGenerate& alternative : labelled.statement.caseAlternatives) {
+        if (!c.in(alternative.whenBody)) continue;
+        location.context.inner =
+            make<CaseGeneratePartLocation>(CaseGenerateBodyLocation{generateBodyAt(c, alternative.whenBody.value)});
+        break;
+      }
+    }
+    return make<ArchBodyPartLocation>(std::move(location));
+  }
   Result operator()(const ArchBlock& s) const {
     return make<ArchBodyPartLocation>(ArchBodyBlockLocation{{&s.labelled, blockPartAt(c, s.labelled)}});
   }
-  // Assignments, selected assignments, assertions and case generates.
+  // Assignments, selected assignments and assertions.
   Result operator()(const auto&) const { return nullptr; }
 };
 
@@ -293,8 +385,9 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
 
 }  // namespace
 
-FileContext contextAt(std::size_t offset, const DesignFile& file, const Spanned<Top>** item) {
-  const Cursor c{offset};
+FileContext contextAt(std::size_t offset, const parser::ParseResult& parse, const Spanned<Top>** item) {
+  const DesignFile& file = parse.designFile;
+  const Cursor c{offset, parse};
   FileContext context{file, nullptr};
   const Spanned<Top>* found = c.firstOf(file);
   if (found) context.inner = unitPartAt(c, found->value);

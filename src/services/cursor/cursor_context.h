@@ -8,12 +8,15 @@
 
 #include <cstddef>
 
+#include "parser/parse_result.h"
 #include "services/cursor/cursor_locations.h"
 
 namespace corvane::services {
 
-// `item`, when given, receives the item of the file that holds the position (null: none does).
-FileContext contextAt(std::size_t offset, const syntax::DesignFile& file,
+// The chain in the tree of `parse`, which also tells where an entity's items stand (they have no
+// span in the tree). `item`, when given, receives the item of the file that holds the position
+// (null: none does).
+FileContext contextAt(std::size_t offset, const parser::ParseResult& parse,
                       const syntax::Spanned<syntax::Top>** item = nullptr);
 
 }  // namespace corvane::services

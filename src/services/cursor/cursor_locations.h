@@ -3,7 +3,8 @@
 // Where a cursor stands inside a parsed design file, level by level: the item
 // (context clause or design unit), then the part of the construct under the
 // cursor, down through blocks and generate statements as deeply as the design
-// nests. A level that holds a `CursorContext` names its construct (`node`) and
+// nests, and in a declarative part the declarations that open a region around
+// the cursor, one inside the other. A level that holds a `CursorContext` names its construct (`node`) and
 // the location one level further in (`inner`), absent when the cursor is on no
 // part that the level tells apart. The values point into the syntax tree and
 // are meaningful only while the parse result that holds it is alive.
@@ -28,6 +29,8 @@ struct ContextItemLocation;
 struct UseClauseLocation;
 struct DesignUnitKindLocation;
 struct EntityPartLocation;
+struct PackagePartLocation;
+struct PackageBodyPartLocation;
 struct ArchPartLocation;
 struct ArchBodyPartLocation;
 struct InstPartLocation;
@@ -37,7 +40,21 @@ struct ProcessPartLocation;
 struct BlockPartLocation;
 struct ForGeneratePartLocation;
 struct IfGeneratePartLocation;
+struct CaseGeneratePartLocation;
 struct GeneratePartLocation;
+
+// The declaration of a declarative part that holds the cursor, where it opens a region of its own,
+// and the one of its own declarative part (a subprogram body's, a protected type's) that does, on
+// and on; a null chain where no such declaration holds the cursor.
+struct DeclarationAt;
+using DeclarationChain = std::shared_ptr<const DeclarationAt>;
+struct DeclarationAt {
+  std::variant<const syntax::FunctionDef*, const syntax::ProcedureDef*, const syntax::FunctionDecl*,
+               const syntax::ProcedureDecl*, const syntax::TypeDecl*, const syntax::ComponentDecl*>
+      node;
+  syntax::SourcePos start;  // of its item
+  DeclarationChain inner;
+};
 
 using StatementNodes = syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>;
 using DeclarationNodes = syntax::List<syntax::Spanned<syntax::ArchDecl>>;
@@ -90,9 +107,8 @@ struct UseClauseLocation : std::variant<UseLibLocation, Use2Location, Use3Locati
   using variant::variant;
 };
 
-// The design unit by kind; a package's and a package body's inner value is the
-// name, when the cursor is on it. Configurations and package instantiations
-// have no kind here.
+// The design unit by kind. Configurations and package instantiations have no
+// kind here.
 struct ArchLocation {
   CursorContext<const syntax::Architecture*, ArchPartLocation> context;
 };
@@ -100,10 +116,10 @@ struct EntityLocation {
   CursorContext<const syntax::Entity*, EntityPartLocation> context;
 };
 struct PackageLocation {
-  CursorContext<const syntax::Package*, std::string_view> context;
+  CursorContext<const syntax::Package*, PackagePartLocation> context;
 };
 struct PackageBodyLocation {
-  CursorContext<const syntax::PackageBody*, std::string_view> context;
+  CursorContext<const syntax::PackageBody*, PackageBodyPartLocation> context;
 };
 struct DesignUnitKindLocation
     : std::variant<ArchLocation, EntityLocation, PackageLocation, PackageBodyLocation> {
@@ -121,9 +137,38 @@ struct EntityPortLocation {
 };
 struct EntityDeclLocation {
   syntax::List<syntax::EntityDecl> declarations;
+  DeclarationChain declaration;
 };
 struct EntityPartLocation
     : std::variant<EntityNameLocation, EntityGenericLocation, EntityPortLocation, EntityDeclLocation> {
+  using variant::variant;
+};
+
+// A package's parts: its name, the generic that holds the cursor, or its declarative part (the
+// cursor on one of its items).
+struct PackageNameLocation {
+  std::string_view name;
+};
+struct PackageGenericLocation {
+  syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;
+};
+struct PackageDeclLocation {
+  syntax::List<syntax::Spanned<syntax::PackageDecl>> declarations;
+  DeclarationChain declaration;
+};
+struct PackagePartLocation : std::variant<PackageNameLocation, PackageGenericLocation, PackageDeclLocation> {
+  using variant::variant;
+};
+
+// A package body's parts: its name, or its declarative part (the cursor on one of its items).
+struct PackageBodyNameLocation {
+  std::string_view name;
+};
+struct PackageBodyDeclLocation {
+  syntax::List<syntax::Spanned<syntax::PackageBodyDecl>> declarations;
+  DeclarationChain declaration;
+};
+struct PackageBodyPartLocation : std::variant<PackageBodyNameLocation, PackageBodyDeclLocation> {
   using variant::variant;
 };
 
@@ -135,6 +180,7 @@ struct ArchEntityLocation {
 };
 struct ArchHeadLocation {
   DeclarationNodes declarations;
+  DeclarationChain declaration;
 };
 struct ArchBodyLocation {
   StatementsContext context;
@@ -144,8 +190,8 @@ struct ArchPartLocation : std::variant<ArchNameLocation, ArchEntityLocation, Arc
 };
 
 // The concurrent statement under the cursor in a statement part (of an
-// architecture, a block or a generate body). Assignments, assertions and case
-// generates have no location.
+// architecture, a block or a generate body). Assignments and assertions have no
+// location.
 struct ArchBodyProcedureCallLocation {
   const syntax::ProcedureCall* call;
 };
@@ -160,6 +206,7 @@ struct ArchBodyConfigurationInstantiationLocation {
 };
 struct ArchBodyProcessLocation {
   CursorContext<const syntax::Process*, ProcessPartLocation> context;
+  DeclarationChain declaration;  // in its declarative part
 };
 struct ArchBodyBlockLocation {
   CursorContext<const syntax::RequiredLabelled<syntax::Block>*, BlockPartLocation> context;
@@ -170,10 +217,14 @@ struct ArchBodyIfGenerateLocation {
 struct ArchBodyForGenerateLocation {
   CursorContext<const syntax::RequiredLabelled<syntax::ForGenerate>*, ForGeneratePartLocation> context;
 };
+struct ArchBodyCaseGenerateLocation {
+  CursorContext<const syntax::RequiredLabelled<syntax::CaseGenerate>*, CaseGeneratePartLocation> context;
+};
 struct ArchBodyPartLocation
     : std::variant<ArchBodyProcedureCallLocation, ArchBodyInstantiationLocation, ArchBodyEntityInstantiationLocation,
                    ArchBodyProcessLocation, ArchBodyBlockLocation, ArchBodyIfGenerateLocation,
-                   ArchBodyForGenerateLocation, ArchBodyConfigurationInstantiationLocation> {
+                   ArchBodyForGenerateLocation, ArchBodyConfigurationInstantiationLocation,
+                   ArchBodyCaseGenerateLocation> {
   using variant::variant;
 };
 
@@ -243,6 +294,7 @@ struct BlockLabelLocation {
 };
 struct BlockHeadLocation {
   DeclarationNodes declarations;
+  DeclarationChain declaration;
 };
 struct BlockBodyLocation {
   StatementsContext context;
@@ -273,8 +325,20 @@ struct IfGeneratePartLocation : std::variant<IfGenerateLabelLocation, IfGenerate
   using variant::variant;
 };
 
+// The label of a case generate, or the body of the alternative that holds the cursor.
+struct CaseGenerateLabelLocation {
+  std::string_view label;
+};
+struct CaseGenerateBodyLocation {
+  GenerateBodyContext context;
+};
+struct CaseGeneratePartLocation : std::variant<CaseGenerateLabelLocation, CaseGenerateBodyLocation> {
+  using variant::variant;
+};
+
 struct GenerateDeclsLocation {
   DeclarationNodes declarations;
+  DeclarationChain declaration;
 };
 struct GenerateBodyLocation {
   StatementsContext context;

@@ -101,12 +101,12 @@ Text designUnitText(const DesignUnitKindLocation& location) {
     return std::nullopt;
   }
   if (const auto* package = std::get_if<PackageLocation>(&location)) {
-    if (!package->context.inner) return std::nullopt;
-    return labelled(labels::packageName, *package->context.inner);
+    const auto* name = package->context.inner ? std::get_if<PackageNameLocation>(package->context.inner.get()) : nullptr;
+    return name ? labelled(labels::packageName, name->name) : Text{};
   }
   const auto& body = std::get<PackageBodyLocation>(location);
-  if (!body.context.inner) return std::nullopt;
-  return labelled(labels::packageBodyName, *body.context.inner);
+  const auto* name = body.context.inner ? std::get_if<PackageBodyNameLocation>(body.context.inner.get()) : nullptr;
+  return name ? labelled(labels::packageBodyName, name->name) : Text{};
 }
 
 }  // namespace
@@ -136,6 +136,7 @@ std::optional<std::string> hoverTextBuilder(const ArchBodyPartLocation& location
       return l.context.inner ? entityInstantiationText(*l.context.inner) : std::nullopt;
     }
     Text operator()(const ArchBodyConfigurationInstantiationLocation&) const { return std::nullopt; }
+    Text operator()(const ArchBodyCaseGenerateLocation&) const { return std::nullopt; }
     Text operator()(const ArchBodyProcessLocation& l) const {
       if (!l.context.inner) return std::nullopt;
       return labelledIfPresent(labels::processLabel, std::get<ProcessLabelLocation>(*l.context.inner).label);

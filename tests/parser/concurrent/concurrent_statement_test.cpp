@@ -137,9 +137,10 @@ TEST(ConcurrentStatement, BrokenStatements) {
       {"u1 : entity ; next", ConsumedOk, "-", {"1:13 "}, "next"},
       {"u1 : assert ; next", ConsumedOk, "-", {"1:13 "}, "next"},
       {"p : process (a begin end process; next", ConsumedOk, "-", {"1:16 "}, "next"},
-      {"g : if generate s <= a; end generate; next", ConsumedOk, "-", {"1:8 unexpected reserved word \"generate\""}, "s <= a; end generate; next"},
+      // A broken generate header costs the statement nothing but its error.
+      {"g : if generate s <= a; end generate; next", ConsumedOk, "g: if {assign}", {"1:8 unexpected reserved word \"generate\""}, "next"},
       {"g : case sel generate end generate; next", ConsumedOk, "-", {"1:23 unexpected \"end \" expecting \"--\", \"/*\", \"when\""}, "next"},
-      {"g : for in 0 to 3 generate end generate; next", ConsumedOk, "-", {"1:9 unexpected reserved word \"in\""}, "next"},
+      {"g : for in 0 to 3 generate end generate; next", ConsumedOk, "g: for  {}", {"1:9 unexpected reserved word \"in\""}, "next"},
       {"g : for i in 0 to 3 generate end block; x <= y;", ConsumedOk, "-", {"1:34 unexpected \"block; x\" expecting \"--\", \"/*\", \"generate\", or white space"}, "x <= y;"},
       {"g : case s generate foo <= bar; end generate; next", ConsumedOk, "-", {"1:21 "}, "foo <= bar; end generate; next"},
       {"g : case s when a => end generate; next", ConsumedOk, "-", {"1:12 "}, "next"},

@@ -50,8 +50,10 @@ TEST(CaseStatement, ABrokenAlternativeCostsOnlyItself) {
       {"case s is x := 1; when others => null; end case; end", "case(1:null)", 1, "end"},
       // No alternative at all: refused where "when" should stand.
       {"case s is end case; end", "", 1, "end"},
-      // A broken choice.
-      {"case s is when 1 | => null; when 2 => null; end case; end", "case(1:null)", 1, "end"},
+      // A broken choice: the alternative keeps its statements after the "=>".
+      {"case s is when 1 | => null; when 2 => null; end case; end", "case(0:null|1:null)", 1, "end"},
+      {"case s is when => x := 1; when 2 => null; end case; end", "case(0:var|1:null)", 1, "end"},
+      {"case s is when a begin b => x := 1; when 2 => null; end case; end", "case(1:var|1:null)", 1, "end"},
   };
   for (const ListCase& c : cases) expectList(c);
 }

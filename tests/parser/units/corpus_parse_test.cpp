@@ -38,13 +38,6 @@ std::map<std::string, std::string> readList(const std::string& name) {
   return out;
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
 bool isVhdl(const fs::path& path) {
   std::string ext = path.extension().string();
   for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
@@ -89,7 +82,7 @@ TEST(CorpusParse, EveryFileGhdlAcceptsLintsClean) {
     for (const fs::path& path : paths) {
       const std::string name = fs::relative(path, shared).generic_string();
       const std::string codeBase = name.substr(0, name.find('/', std::string(root).size() + 1));
-      const auto result = runDesignFileParser(path.string(), readFile(path));
+      const auto result = runDesignFileParser(path.string(), testing::fileBytes(path));
       const std::string error = firstError(*result);
       const bool accepted = !rejected.contains(name);
       Share& share = shares[codeBase];

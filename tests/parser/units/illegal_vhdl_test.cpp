@@ -441,6 +441,60 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "entity e is end;\narchitecture rtl of e is\n  signal par : bit\n  function f (x : bit) return bit is\n  begin\n"
        "    return not x;\n  end function;\nbegin\nend architecture rtl;\n",
        V{"3:19"}},
+      // A "begin" where the header broke inside its line is the fault: the skip passes it.
+      {"'then' is expected here",
+       inProcess("if s = '1' or\n      s = t begin  or\n      t = '1' then\n      t <= '1';\n    end if;"), V{"10:13"}},
+      {"'loop' is expected instead of 'begin'", inProcess("while s begin = '1' loop\n      t <= s;\n    end loop;"),
+       V{"9:13"}},
+      // A ";" inside a parenthesis the header opened does not end the statement.
+      {"'=>' is expected instead of \"x\"",
+       inProcess("if (s = '1' x; and t = '0') then\n      case s is\n        when others => t <= '1';\n      end case;\n"
+                 "    end if;"),
+       V{"9:17"}},
+      // The closer's letters broken by the fault: the statement reads on from the next line.
+      {"'then' is expected here", inProcess("if s = '1' th<=en\n      t <= '1';\n    end if;"), V{"9:16"}},
+      {"'then' is expected here", inProcess("if s = '1' the = n -- a comment\n      t <= '1';\n    end if;"),
+       V{"9:16"}},
+      // An "end" the fault broke apart closes its statement.
+      {"\"<=\" or \":=\" expected instead of '-'",
+       inProcess("for k in 0 to 3 loop\n      if s = '1' then\n        t <= '1';\n      e - nd if;\n    end loop;"),
+       V{"12:9"}},
+      {"\"<=\" or \":=\" expected instead of '-'",
+       inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when others =>\n        t <= '1';\n    e - nd case;"),
+       V{"14:7"}},
+      {"\"<=\" or \":=\" expected instead of '-'",
+       "package p is\nend package p;\npackage body p is\n  procedure q (a : integer) is\n  begin\n    report \"x\";\n"
+       "  e - nd procedure;\n  function f return integer is\n  begin\n    return 1;\n  end function;\nend package body p;\n",
+       V{"7:5"}},
+      // Broken choices: the alternative's statements read on after its "=>".
+      {"unexpected token '=>' in a primary",
+       inProcess("case s is\n      when '0' =>\n        t <= '0';\n      when  =>\n        if s = '1' then\n"
+                 "          t <= '1';\n        end if;\n      when others => null;\n    end case;"),
+       V{"12:13"}},
+      {"'=>' is expected instead of 'begin'",
+       inProcess("case s is\n      when '0' begin '1' =>\n        if s = '1' then\n          t <= '1';\n        end if;\n"
+                 "      when others => null;\n    end case;"),
+       V{"10:16"}},
+      // A statement whose label is lost before its ":" reads on to its own "end".
+      {"unexpected token ':' in a concurrent statement list",
+       inArchitecture(": if true generate\n    t <= s;\n  end generate g;\n  g2 : if true generate\n  end generate;"),
+       V{"6:3"}},
+      {"unexpected token ':' in a concurrent statement list",
+       inArchitecture(": for i in 0 to 1 generate\n    t <= s;\n  end generate;\n  : p : process is begin wait; end process;"),
+       V{"6:3", "9:3"}},
+      // Generate headers: the statement reads on to its own "end generate".
+      {"'generate' is expected instead of \"gen\"", inArchitecture("g : if s = '1' gen'erate\n    t <= s;\n  end generate g;"),
+       V{"6:18"}},
+      {"missing ')' for opening parenthesis", inArchitecture("g : for i in 0 to (1 generate\n    t <= s;\n  end generate g;"),
+       V{"6:24"}},
+      // A process whose "process" word is lost reads on to its own "end process".
+      {"'<=' expected after aggregate",
+       inArchitecture("p_comb :  (s) is\n    variable v : bit;\n  begin\n    if s = '1' then\n      t <= s;\n    end if;\n"
+                      "  end process;"),
+       V{"6:17"}},
+      {"unexpected token 'begin' in a concurrent statement list",
+       inArchitecture("p_main :\n  begin\n    if s = '1' then\n      t <= s;\n    end if;\n    wait;\n  end process;"),
+       V{"7:3"}},
       // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
       {"an identifier is expected instead of '('",
        "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
@@ -513,6 +567,42 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        V{"2:9"}},
       {"missing \";\" at end of element declaration",
        "package p is\n  type r is record\n    a : bit;\n    c : bit\n  end record;\nend package;\n", V{"4:12"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
+}
+
+// A declarative part that lacks its "begin": the first statement is the one error, and the
+// statements read on to their own "end". A broken declaration, or statements that stand before
+// the "begin", are skipped as items are.
+TEST(IllegalVhdl, AStatementWhereBeginBelongsIsItsOnlyError) {
+  using V = std::vector<std::string>;
+  const std::string unit = "entity e is end;\narchitecture a of e is\n  signal s, t : bit;\n";
+  struct Case {
+    const char* ghdl;
+    std::string text;
+    V places;
+  } cases[] = {
+      {"'begin' is expected instead of 'if'",
+       unit + "begin\n  process (s)\n    variable v : bit;\n    if s = '1' then\n      t <= '1';\n    end if;\n"
+              "  end process;\nend;\n",
+       V{"7:5"}},
+      {"object class keyword such as 'variable' is expected",
+       "package p is\nend package p;\npackage body p is\n  function f (a : integer) return integer is\n"
+       "    variable r : integer;\n    r := a + 1;\n    return r;\n  end function;\nend package body p;\n",
+       V{"6:5"}},
+      {"object class keyword such as 'variable' is expected",
+       unit + "\n  main : process\n  begin\n    t <= s;\n    wait;\n  end process;\nend architecture;\n", V{"5:3"}},
+      {"object class keyword such as 'variable' is expected",
+       unit + "begin\n  b : block\n    signal u : bit;\n    u <= s;\n    t <= u;\n  end block;\nend;\n", V{"7:5"}},
+      // A call where a declaration broke, with declarations after it.
+      {"object class keyword such as 'variable' is expected",
+       "entity e is end;\narchitecture a of e is\n  cons(tant c : integer := 3);\n  constant d : integer := 4;\n"
+       "  signal s : bit;\nbegin\n  s <= '1';\nend;\n",
+       V{"3:3"}},
+      {"object class keyword such as 'variable' is expected",
+       unit + "begin\n  process\n    variable v : bit;\n    v := '1';\n    variable w : bit;\n  begin\n    wait;\n"
+              "  end process;\nend;\n",
+       V{"7:5"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }

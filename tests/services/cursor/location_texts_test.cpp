@@ -179,7 +179,7 @@ TEST(LocationTexts, EveryKindOfCursorLocationHasItsText) {
     const auto found = line.find(p.needle);
     ASSERT_NE(found, std::string::npos) << p.line << " " << p.needle;
     const auto context = contextAt(offsetAt(lines, p.line, found + static_cast<std::size_t>(p.offset)),
-                                   parsed->designFile);
+                                   *parsed);
     EXPECT_EQ(hoverTextAt(context.inner.get()), p.text) << "line " << p.line << " at \"" << p.needle << "\"+"
                                                         << p.offset;
   }
@@ -189,17 +189,17 @@ TEST(LocationTexts, PositionsOutsideTheTextGiveNothing) {
   const auto parsed = parser::runDesignFileParser("design.vhd", kDesign);
   const std::size_t size = std::string_view(kDesign).size();
   for (std::size_t offset : {size, size + 1, std::size_t{1} << 32, SIZE_MAX}) {
-    const auto context = contextAt(offset, parsed->designFile);
+    const auto context = contextAt(offset, *parsed);
     EXPECT_FALSE(hoverTextAt(context.inner.get()).has_value()) << offset;
   }
   const auto empty = parser::runDesignFileParser("empty.vhd", "");
-  EXPECT_EQ(contextAt(0, empty->designFile).inner, nullptr);
+  EXPECT_EQ(contextAt(0, *empty).inner, nullptr);
 }
 
 TEST(LocationTexts, ChainRunsThroughBlocksAndGenerateBodies) {
   const auto parsed = parser::runDesignFileParser("design.vhd", kDesign);
   const auto lines = linesOf(kDesign);
-  const auto context = contextAt(offsetAt(lines, 26, lines[25].find("p2")), parsed->designFile);
+  const auto context = contextAt(offsetAt(lines, 26, lines[25].find("p2")), *parsed);
   ASSERT_NE(context.inner, nullptr);
   const auto& unit = std::get<DesignUnitLocation>(*context.inner).context;
   const auto& arch = std::get<ArchLocation>(*unit.inner).context;
@@ -231,7 +231,7 @@ TEST(LocationTexts, TheClausesOfAContextDeclarationReadAsThoseOfAContextClause) 
   for (const auto& p : table) {
     const std::string& line = lines.at(static_cast<size_t>(p.line - 1));
     const std::size_t at = offsetAt(lines, p.line, line.find(p.needle) + static_cast<std::size_t>(p.offset));
-    EXPECT_EQ(hoverTextAt(contextAt(at, parsed->designFile).inner.get()), p.text) << p.line << " " << p.needle;
+    EXPECT_EQ(hoverTextAt(contextAt(at, *parsed).inner.get()), p.text) << p.line << " " << p.needle;
   }
 }
 
@@ -249,7 +249,7 @@ TEST(LocationTexts, EveryPositionOfAWholeOrBrokenFileGivesOneLineOrNothing) {
   for (const std::string& text : {std::string(kDesign), broken}) {
     const auto parsed = parser::runDesignFileParser("design.vhd", text);
     for (std::size_t offset = 0; offset <= text.size() + 1; ++offset) {
-      const auto hover = hoverTextAt(contextAt(offset, parsed->designFile).inner.get());
+      const auto hover = hoverTextAt(contextAt(offset, *parsed).inner.get());
       if (hover) { EXPECT_EQ(hover->find('\n'), std::string::npos); }
     }
   }
@@ -264,7 +264,7 @@ TEST(LocationTexts, DeeplyNestedBlocksAreClassifiedToTheInnermostStatement) {
   text += "end;\n";
   const auto parsed = parser::runDesignFileParser("deep.vhd", text);
   ASSERT_TRUE(parsed->succeeded());
-  const auto context = contextAt(text.find("inner_p"), parsed->designFile);
+  const auto context = contextAt(text.find("inner_p"), *parsed);
   EXPECT_EQ(hoverTextAt(context.inner.get()), "Process label: inner_p");
 }
 

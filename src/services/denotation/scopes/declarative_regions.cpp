@@ -1,6 +1,8 @@
 #include "services/denotation/scopes/declarative_regions.h"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
@@ -59,15 +61,27 @@ class RegionWalk {
     return holds(item, cursor_);
   }
 
-  // The unit's own part is not among the regions: only those its declarations open.
+  // The unit's own part is not among the regions: only those its declarations open. Along the
+  // chain, the declaration it recorded is entered without a search, and so on into its own part.
   template <class Items>
   void declarations(const Items& items) {
-    forEachDeclaredRegion(*this, items);
+    if (!along_) return forEachDeclaredRegion(*this, items);
+    const DeclarationAt* at = *along_;
+    if (!at) return;
+    along_ = at->inner.get();
+    std::visit([&](const auto* node) { enter(*node, at->start); }, at->node);
+  }
+  // A declarative part the chain went into, with the declaration it recorded there.
+  template <class Items>
+  void declarationsAlong(const Items& items, const DeclarationChain& chain) {
+    along_ = chain.get();
+    declarations(items);
+    along_.reset();
   }
   void concurrent(const ConcurrentStatementPart& part) { forEachStatementRegion(*this, part.value); }
 
   void process(const Process& body, const Spanned<ArchConcurrentStatement>&) {
-    open().add(body.processDecls).addLabels(body.processStatements);
+    processRegion(body);
     declarations(body.processDecls);
     sequential(body.processStatements);
   }
@@ -84,14 +98,13 @@ class RegionWalk {
     generateOrBlockBody(body.value.bodyDecls.value, body.value.bodyStatements);
   }
 
-  // Down the chain of locations that the cursor's descent found in an architecture: the parts,
-  // blocks and generates it passed are not searched again, and below its innermost part the walk
-  // goes on by the offset (declarations, processes, subprograms, sequential statements).
-  void along(const ArchLocation& architecture) {
-    const ArchPartLocation* part = architecture.context.inner.get();
-    if (!part) return;
-    if (std::holds_alternative<ArchHeadLocation>(*part)) declarations(architecture.context.node->archDecls.value);
-    if (const auto* body = std::get_if<ArchBodyLocation>(part)) along(body->context);
+  // Down the chain of locations that the cursor's descent found in a unit: the parts, blocks and
+  // generates it passed are not searched again, and below its innermost part the walk goes on by
+  // the offset (declarations, processes, subprograms, sequential statements). Where the chain
+  // stops at the unit, the cursor is on none of its parts.
+  void along(const DesignUnitKindLocation& unit) {
+    std::visit([&](const auto& location) { along(location); },
+               static_cast<const DesignUnitKindLocation::variant&>(unit));
   }
 
  private:
@@ -125,6 +138,9 @@ class RegionWalk {
   std::string_view file_;
   const parser::ParseResult& parse_;
   std::size_t cursor_;
+  // Engaged while the walk reads a declarative part off the chain: the declaration recorded there
+  // (null: none opens a region around the cursor).
+  std::optional<const DeclarationAt*> along_;
 
   Region open() {
     regions.emplace_back();
@@ -142,12 +158,41 @@ class RegionWalk {
     Region region = open();
     loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
   }
+  void processRegion(const Process& body) { open().add(body.processDecls).addLabels(body.processStatements); }
   void generateBodyRegion(const GenerateBody& body) {
     open().add(body.bodyDecls.value).addLabels(body.bodyStatements);
   }
 
+  void along(const ArchLocation& architecture) {
+    const ArchPartLocation* part = architecture.context.inner.get();
+    if (!part) return;
+    if (const auto* head = std::get_if<ArchHeadLocation>(part)) declarationsAlong(head->declarations, head->declaration);
+    if (const auto* body = std::get_if<ArchBodyLocation>(part)) along(body->context);
+  }
+  // An entity's name and ports open no region.
+  void along(const EntityLocation& entity) {
+    const EntityPartLocation* part = entity.context.inner.get();
+    if (!part) return;
+    if (const auto* generics = std::get_if<EntityGenericLocation>(part)) forEachGenericRegion(*this, generics->generics);
+    if (const auto* items = std::get_if<EntityDeclLocation>(part))
+      declarationsAlong(entityItems(parse_, *entity.context.node)->items, items->declaration);
+  }
+  void along(const PackageLocation& package) {
+    const PackagePartLocation* part = package.context.inner.get();
+    if (!part) return;
+    if (const auto* generics = std::get_if<PackageGenericLocation>(part)) forEachGenericRegion(*this, generics->generics);
+    if (const auto* items = std::get_if<PackageDeclLocation>(part)) declarationsAlong(items->declarations, items->declaration);
+  }
+  void along(const PackageBodyLocation& body) {
+    const PackageBodyPartLocation* part = body.context.inner.get();
+    if (!part) return;
+    if (const auto* items = std::get_if<PackageBodyDeclLocation>(part))
+      declarationsAlong(items->declarations, items->declaration);
+  }
+
   // The statement the descent found in a part: a block's or a generate's part that holds the
-  // cursor is read off the chain; any other statement is searched below it alone.
+  // cursor, and the declaration a process's part holds it in, are read off the chain; any other
+  // statement (and a process's statements) is searched below it alone.
   void along(const StatementsContext& statements) {
     if (!statements.statement) return;
     const Spanned<ArchConcurrentStatement>& item = *statements.statement;
@@ -157,7 +202,7 @@ class RegionWalk {
       blockRegion(body);
       const BlockPartLocation* part = block->context.inner.get();
       if (!part) return generateOrBlockBody(body.blockDecls.value, body.blockStatements);
-      if (std::holds_alternative<BlockHeadLocation>(*part)) declarations(body.blockDecls.value);
+      if (const auto* head = std::get_if<BlockHeadLocation>(part)) declarationsAlong(head->declarations, head->declaration);
       if (const auto* inner = std::get_if<BlockBodyLocation>(part)) along(inner->context);
     } else if (const auto* loop = at ? std::get_if<ArchBodyForGenerateLocation>(at) : nullptr) {
       const ForGenerate& generate = loop->context.node->statement;
@@ -166,6 +211,16 @@ class RegionWalk {
       const auto* body = part ? std::get_if<ForGenerateBodyLocation>(part) : nullptr;
       // On its label the body is a region around the cursor all the same.
       along(generate.generateBody.value, body ? &body->context : nullptr);
+    } else if (const auto* process = at ? std::get_if<ArchBodyProcessLocation>(at) : nullptr) {
+      const Process& body = *process->context.node;
+      processRegion(body);
+      declarationsAlong(body.processDecls, process->declaration);
+      sequential(body.processStatements);
+    } else if (const auto* alternatives = at ? std::get_if<ArchBodyCaseGenerateLocation>(at) : nullptr) {
+      // On its label, or between its alternatives, no body holds the cursor.
+      const CaseGeneratePartLocation* part = alternatives->context.inner.get();
+      if (const auto* body = part ? std::get_if<CaseGenerateBodyLocation>(part) : nullptr)
+        along(*body->context.node, &body->context);
     } else if (const auto* branches = at ? std::get_if<ArchBodyIfGenerateLocation>(at) : nullptr) {
       const IfGeneratePartLocation* part = branches->context.inner.get();
       if (!part) return forEachStatementRegion(*this, StatementNodes{&item, 1});
@@ -181,7 +236,8 @@ class RegionWalk {
     generateBodyRegion(body);
     const GeneratePartLocation* part = at ? at->inner.get() : nullptr;
     if (!part) return generateOrBlockBody(body.bodyDecls.value, body.bodyStatements);
-    if (std::holds_alternative<GenerateDeclsLocation>(*part)) declarations(body.bodyDecls.value);
+    if (const auto* items = std::get_if<GenerateDeclsLocation>(part))
+      declarationsAlong(items->declarations, items->declaration);
     if (const auto* inner = std::get_if<GenerateBodyLocation>(part)) along(inner->context);
   }
 
@@ -342,11 +398,11 @@ class RegionWalk {
   }
 };
 
-// The architecture `unit` on the chain of locations, where the chain goes into it.
-const ArchLocation* architectureAlong(const FileContext& descent, const DesignUnit& unit) {
+// The `unit` on the chain of locations, where the chain goes into it.
+const DesignUnitKindLocation* unitAlong(const FileContext& descent, const DesignUnit& unit) {
   const auto* located = descent.inner ? std::get_if<DesignUnitLocation>(descent.inner.get()) : nullptr;
-  if (!located || located->context.node != &unit || !located->context.inner) return nullptr;
-  return std::get_if<ArchLocation>(located->context.inner.get());
+  if (!located || located->context.node != &unit) return nullptr;
+  return located->context.inner.get();
 }
 
 }  // namespace
@@ -355,8 +411,8 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
                                           const DesignUnit& unit, const FileContext* descent,
                                           std::vector<const Use*>* uses, std::vector<FilePosition>* subprograms) {
   RegionWalk walk(parse, cursor);
-  if (const ArchLocation* architecture = descent ? architectureAlong(*descent, unit) : nullptr)
-    walk.along(*architecture);
+  if (const DesignUnitKindLocation* located = descent ? unitAlong(*descent, unit) : nullptr)
+    walk.along(*located);
   else
     forEachUnitPart(walk, parse, unit);
   if (uses) *uses = std::move(walk.uses);

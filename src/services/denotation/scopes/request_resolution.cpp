@@ -12,7 +12,7 @@
 #include "services/index/source_spans.h"
 #include "services/denotation/scopes/context_uses.h"
 #include "services/denotation/scopes/declarative_regions.h"
-#include "services/denotation/tree/entity_items.h"
+#include "services/cursor/entity_items.h"
 #include "services/index/kept_declarations.h"
 #include "services/denotation/tree/located_at_line.h"
 #include "services/denotation/tree/name_at_offset.h"

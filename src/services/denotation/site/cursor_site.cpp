@@ -84,7 +84,7 @@ void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
   site.offset = parseOffsetAt(*parse, site);
   // The chain of locations is found from the root; the name's walk goes on from the innermost
   // node on it, and the instantiation is read off the chain.
-  if (site.offset) site.context = contextAt(*site.offset, parse->designFile, &site.item);
+  if (site.offset) site.context = contextAt(*site.offset, *parse, &site.item);
   NameWalkFrom innermost;
   site.instantiation = instantiationIn(site.context, &innermost, &site.declarativeParts);
   if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);

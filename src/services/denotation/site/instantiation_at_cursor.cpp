@@ -240,19 +240,13 @@ std::string codeOnly(std::string_view text, std::size_t from, std::size_t to) {
   };
   std::size_t i = from;
   while (i < to) {
-    std::size_t end = i + 1;
-    if (parser::startsLineComment(view, i)) {
-      end = parser::lineCommentEnd(view, i);
-    } else if (parser::startsBlockComment(view, i)) {
-      end = std::min(parser::blockCommentEnd(view, i), to);
-    } else if (view[i] == parser::kStringQuote) {
-      end = std::min(parser::markedTextEnd(view, i, parser::kStringQuote), to);
-    } else if (parser::isOneByteCharacterLiteralAt(view, i)) {
-      end = i + 3;
-    } else {
+    // An extended identifier is a name here, and its text is kept.
+    const parser::HidingSpan hidden = parser::hidingElementAt(view, i);
+    if (hidden.kind == parser::HidingElement::None || hidden.kind == parser::HidingElement::ExtendedIdentifier) {
       ++i;
       continue;
     }
+    const std::size_t end = std::min(hidden.end, to);
     blank(i, end);
     i = end;
   }

@@ -61,6 +61,29 @@ std::string keys(const std::vector<RegionNames>& regions) {
   return out;
 }
 
+// At every offset of `text`, the regions (with their use clauses and subprograms) around the cursor
+// in its unit `index`, read off the descent's chain, are those found by searching the unit; the most
+// regions found at one offset.
+std::size_t deepestAlongTheChain(const std::string& text, std::size_t index) {
+  auto parse = parser::runDesignFileParser("t.vhd", text);
+  EXPECT_TRUE(parse->succeeded()) << text;
+  if (parse->designFile.size() <= index) return 0;
+  const syntax::DesignUnit& unit = parse->designFile[index].value.designUnit.value;
+  std::size_t deepest = 0;
+  for (std::size_t offset = 0; offset < text.size(); ++offset) {
+    const FileContext descent = contextAt(offset, *parse);
+    std::vector<const syntax::Use*> usesSearched, usesAlong;
+    std::vector<FilePosition> subprogramsSearched, subprogramsAlong;
+    const auto searched = enclosingRegions(*parse, offset, unit, nullptr, &usesSearched, &subprogramsSearched);
+    const auto along = enclosingRegions(*parse, offset, unit, &descent, &usesAlong, &subprogramsAlong);
+    EXPECT_EQ(keys(along), keys(searched)) << offset;
+    EXPECT_EQ(usesAlong, usesSearched) << offset;
+    EXPECT_EQ(subprogramsAlong.size(), subprogramsSearched.size()) << offset;
+    deepest = std::max(deepest, searched.size());
+  }
+  return deepest;
+}
+
 TEST(DeclarativeRegions, TheRegionsAroundALineOutermostFirst) {
   auto parse = parser::runDesignFileParser("t.vhd", kText);
   ASSERT_TRUE(parse->succeeded());
@@ -125,22 +148,101 @@ TEST(DeclarativeRegions, TheRegionsAlongTheDescentsChainAreThoseTheUnitHolds) {
       "    end generate;\n"
       "  end block;\n"
       "end architecture;\n";
-  auto parse = parser::runDesignFileParser("t.vhd", text);
-  ASSERT_TRUE(parse->succeeded());
-  const syntax::DesignUnit& unit = parse->designFile[1].value.designUnit.value;
-  std::size_t deepest = 0;
-  for (std::size_t offset = 0; offset < text.size(); ++offset) {
-    const FileContext descent = contextAt(offset, parse->designFile);
-    std::vector<const syntax::Use*> usesSearched, usesAlong;
-    std::vector<FilePosition> subprogramsSearched, subprogramsAlong;
-    const auto searched = enclosingRegions(*parse, offset, unit, nullptr, &usesSearched, &subprogramsSearched);
-    const auto along = enclosingRegions(*parse, offset, unit, &descent, &usesAlong, &subprogramsAlong);
-    EXPECT_EQ(keys(along), keys(searched)) << offset;
-    EXPECT_EQ(usesAlong, usesSearched) << offset;
-    EXPECT_EQ(subprogramsAlong.size(), subprogramsSearched.size()) << offset;
-    deepest = std::max(deepest, searched.size());
-  }
-  EXPECT_GE(deepest, 5u);  // the block, the generate's parameter and body, the process, the loop
+  EXPECT_GE(deepestAlongTheChain(text, 1), 5u);  // the block, the generate's parameter and body, the process, the loop
+}
+
+// The parts of packages, package bodies and entities on the descent's chain, and the declarations
+// it records in them: the regions are those found by searching the unit, at every offset.
+TEST(DeclarativeRegions, TheRegionsBelowAPackagesOrAnEntitysPartAreThoseTheUnitHolds) {
+  struct Case {
+    const char* text;
+    std::size_t deepest;
+  } cases[] = {
+      // Generic subprograms, a subprogram declaration, a component, a record, a protected type.
+      {"package p is\n"
+       "  generic (function g(a : integer) return integer; procedure h(b : bit));\n"
+       "  use work.q.all;\n"
+       "  function f(x : integer) return integer;\n"
+       "  component c is generic (n : natural); port (o : out bit); end component;\n"
+       "  type r is record e : bit; end record;\n"
+       "  type t is protected\n"
+       "    procedure m(y : bit);\n"
+       "  end protected;\n"
+       "end package;\n",
+       1},
+      // Subprogram bodies with nested ones and loops, a protected body holding a method.
+      {"package body p is\n"
+       "  function f(x : integer) return integer is\n"
+       "    use work.q.all;\n"
+       "    procedure inner(z : bit) is begin null; end;\n"
+       "  begin\n"
+       "    l : for i in 0 to 1 loop null; end loop;\n"
+       "    return x;\n"
+       "  end function f;\n"
+       "  type t is protected body\n"
+       "    variable v : bit;\n"
+       "    procedure m(y : bit) is begin v := y; end;\n"
+       "  end protected body t;\n"
+       "end package body;\n",
+       2},
+      // Generic subprograms, ports, a subprogram body among items with no span of their own, and
+      // a statement part.
+      {"entity e is\n"
+       "  generic (function g(a : integer) return integer);\n"
+       "  port (o : out bit);\n"
+       "  constant k : integer := 1;\n"
+       "  procedure p(x : bit) is\n"
+       "    variable v : bit;\n"
+       "    function n(w : bit) return bit is begin return w; end;\n"
+       "  begin v := n(x); end;\n"
+       "  signal s : bit;\n"
+       "begin\n"
+       "  assert k = 1;\n"
+       "end entity;\n",
+       2},
+  };
+  for (const Case& c : cases) EXPECT_GE(deepestAlongTheChain(c.text, 0), c.deepest) << c.text;
+}
+
+// The declarations the descent records in the parts of an architecture, a block, a generate body
+// (a case generate's alternative too) and a process, and on into subprogram bodies and protected
+// types: the regions they open are those found
+// by searching, at every offset.
+TEST(DeclarativeRegions, TheDeclarationsAlongTheChainOpenTheRegionsASearchFinds) {
+  const std::string text =
+      "architecture rtl of e is\n"
+      "  function f(a : integer) return integer is\n"
+      "    procedure inner(z : bit) is\n"
+      "      function deepest(w : bit) return bit is begin return w; end;\n"
+      "    begin null; end;\n"
+      "  begin return a; end;\n"
+      "  type r is record e1, e2 : bit; end record;\n"
+      "  type pt is protected body\n"
+      "    procedure m(y : bit) is begin null; end;\n"
+      "  end protected body;\n"
+      "  component c is port (o : out bit); end component;\n"
+      "begin\n"
+      "  b : block\n"
+      "    procedure p(x : bit) is begin null; end;\n"
+      "  begin\n"
+      "    g : for i in 0 to 1 generate\n"
+      "      function h(v : bit) return bit is begin return v; end;\n"
+      "    begin\n"
+      "      pr : process\n"
+      "        procedure q(u : bit) is begin null; end;\n"
+      "      begin\n"
+      "        l : for j in 0 to 1 loop q('0'); end loop;\n"
+      "      end process;\n"
+      "      cg : case i generate\n"
+      "        when 0 => function cf(a : bit) return bit is begin return a; end;\n"
+      "        begin cp : process variable cv : bit; begin cv := cf('1'); wait; end process; end;\n"
+      "        when others => signal o : bit; begin o <= '0'; end;\n"
+      "      end generate;\n"
+      "    end generate;\n"
+      "  end block;\n"
+      "end architecture;\n";
+  // The block, the generate's parameter and body, the process, the procedure or the loop.
+  EXPECT_GE(deepestAlongTheChain(text, 0), 5u);
 }
 
 // An inner declaration hides every outer one of its name, but overloadable ones join those further

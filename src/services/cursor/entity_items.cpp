@@ -1,4 +1,4 @@
-#include "services/denotation/tree/entity_items.h"
+#include "services/cursor/entity_items.h"
 
 #include <memory>
 #include <string_view>

@@ -1,0 +1,69 @@
+#include "parser/recovery/broken_end.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "parser/lexical/char_classes.h"
+#include "parser/lexical/space_consumer.h"
+
+namespace corvane::parser {
+namespace {
+
+constexpr std::array<std::string_view, 4> kStatementWords = {"if", "loop", "case", "process"};
+constexpr std::array<std::string_view, 2> kBodyWords = {"function", "procedure"};
+
+bool isClosedWord(const std::string& word, bool body) {
+  if (body) return word == kBodyWords[0] || word == kBodyWords[1];
+  for (const std::string_view w : kStatementWords)
+    if (word == w) return true;
+  return false;
+}
+
+}  // namespace
+
+bool markBrokenEndHere(Parser& p, bool body) {
+  const std::string_view t = p.text;
+  // The words up to the ";" on this line, lower case; at most a few, each short.
+  constexpr size_t kMostWords = 6, kLongestWord = 32;
+  std::array<std::string, kMostWords> words;
+  size_t count = 0;
+  size_t i = p.s.off;
+  for (; i < t.size() && t[i] != ';'; ++i) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    if (endsLine(t, i) || c == '"' || c == '\'' || c == '\\' || (c == '-' && i + 1 < t.size() && t[i + 1] == '-'))
+      return false;
+    if (!isWordOrNonAsciiByte(c)) continue;
+    if (i == p.s.off || !isWordOrNonAsciiByte(static_cast<unsigned char>(t[i - 1]))) {
+      if (count == kMostWords) return false;
+      ++count;
+    }
+    if (words[count - 1].size() == kLongestWord) return false;
+    words[count - 1] += static_cast<char>(asciiLower(c));
+  }
+  if (i >= t.size()) return false;
+  // "end" broken into two words or more, the closed construct's word, and at most its name.
+  std::string joined;
+  size_t k = 0;
+  for (; k < count && !isClosedWord(words[k], body); ++k) joined += words[k];
+  if (k < 2 || k == count || joined != "end" || count - k > 2) return false;
+  State semicolon = p.s;
+  advance(semicolon, t, static_cast<uint32_t>(i - p.s.off));
+  p.brokenEnd = {p.s.off, semicolon};
+  return true;
+}
+
+Outcome takeBrokenEnd(Parser& p, bool throughSemicolon) {
+  p.s = p.brokenEnd.semicolon;
+  p.brokenEnd = {};
+  if (!throughSemicolon) {
+    p.h = Hints();
+    return ConsumedOk;
+  }
+  advance(p.s, p.text, 1);
+  p.h = Hints();
+  return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
+}
+
+}  // namespace corvane::parser
