@@ -42,14 +42,20 @@ class LineIndex {
   // The line with this index (from 0), without its line end; none when the text has no such line.
   std::optional<std::string_view> line(std::int64_t index) const;
   // Where the line with this index begins: one below lineCount(), or one that lineIndexOf gives.
-  std::size_t lineStart(std::size_t index) const { return starts_[index]; }
+  std::size_t lineStart(std::size_t index) const { return narrow_.empty() ? wide_[index] : narrow_[index]; }
   // The index (from 0) of the line that holds the byte at `offset`; an offset past the last line
   // end is on the line after it (the one that a final line end does not open).
   std::size_t lineIndexOf(std::size_t offset) const;
 
  private:
+  // The first line's 0, then one past each line end: in 4 bytes each where the text allows it, for a
+  // project keeps the index of every file it parses. Exactly one of them holds the starts.
+  template <class Offset>
+  void find(std::vector<Offset>& starts);
+
   std::string_view text_;
-  std::vector<std::size_t> starts_;  // the first line's 0, then one past each line end
+  std::vector<std::uint32_t> narrow_;
+  std::vector<std::size_t> wide_;
   std::size_t count_ = 0;
 };
 

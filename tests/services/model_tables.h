@@ -51,8 +51,10 @@ std::vector<std::string> packageRows(const Table& table) {
     std::string text = row.rowFile.str() + " " + unitKeyText(row.rowKey) + "@" +
                        std::to_string(entry.importer.packageUnit.start.line) + importsText(entry);
     for (const auto& [key, symbols] : entry.importer.packageSymbols) {
-      text += " " + key + "=";
-      for (const auto& symbol : symbols) text += (&symbol == &symbols.front() ? "" : ",") + symbol.symbolName;
+      text += " " + std::string(key) + "=";
+      // As the package's users see them, the one declared last first.
+      for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)
+        text += (symbol == symbols.rbegin() ? "" : ",") + std::string(symbol->symbolName);
     }
     return text;
   });

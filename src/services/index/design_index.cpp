@@ -1,37 +1,27 @@
 #include "services/index/design_index.h"
 
 #include "parser/lexical/name_key.h"
+#include "services/index/kept_declarations.h"
 #include "services/index/startup_rows.h"
-#include "services/symbols/item_symbols.h"
 
 namespace corvane::services {
 using namespace syntax;
 
-std::map<std::string, std::vector<Symbol>> groupSymbols(SymbolList pairs) {
-  std::map<std::string, std::vector<Symbol>> grouped;
-  for (auto& [key, symbol] : pairs) grouped[std::move(key)].push_back(std::move(symbol));
-  for (auto& [key, symbols] : grouped) std::reverse(symbols.begin(), symbols.end());
-  return grouped;
-}
-
 DesignIndexRows designIndexRows(const std::string& path, const std::string& library, const ParseResultPtr& parsed) {
   DesignIndexRows rows;
   const std::string libraryKey = parser::nameKey(library);
-  const std::string_view file = parsed->fileName;
   const RowFile rowFile(path);  // shared by the file's rows
   for (const Spanned<Top>& item : parsed->designFile) {
     const Spanned<DesignUnit>& unit = item.value.designUnit;
     auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.start, unit.end, &value}; };
     if (const auto* top = std::get_if<PackageTop>(&unit.value)) {
       const Package& package = top->package;
-      IndexedPackage<Package> entry{groupSymbols(regionSymbols(file, *parsed->text, package.packageDecls)),
-                                    located(package)};
+      IndexedPackage<Package> entry{keptDeclarations(*parsed, package.packageDecls)->symbols, located(package)};
       rows.packages.push_back({rowFile, {libraryKey, parser::nameKey(package.packageName.value)},
                                {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.value)) {
       const PackageBody& body = bodyTop->packageBody;
-      IndexedPackage<PackageBody> entry{
-          groupSymbols(regionSymbols(file, *parsed->text, body.packageBodyDecls)), located(body)};
+      IndexedPackage<PackageBody> entry{keptDeclarations(*parsed, body.packageBodyDecls)->symbols, located(body)};
       rows.packageBodies.push_back({rowFile, {libraryKey, parser::nameKey(body.packageBodyName.value)},
                                     {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.value)) {

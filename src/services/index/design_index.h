@@ -19,6 +19,7 @@
 #include "services/index/source_spans.h"
 #include "services/project/project_parse_result.h"
 #include "services/symbols/symbol.h"
+#include "services/symbols/symbol_table.h"
 
 namespace corvane::services {
 
@@ -37,8 +38,9 @@ using ContextClauseItems = syntax::List<syntax::Spanned<syntax::ContextItem>>;
 
 template <class Unit>
 struct IndexedPackage {
-  // Every declared name key with all its symbols, the one declared last first.
-  std::map<std::string, std::vector<Symbol>> packageSymbols;
+  // Every declared name key with all its symbols, in the order they are declared (the package's
+  // users see the one declared last first); the table kept with the parse for its part.
+  SymbolTable packageSymbols;
   Located<Unit> packageUnit;
 };
 
@@ -94,10 +96,6 @@ struct Database {
 // The key of the generic package that the package instantiation under `key` instantiates; `key`
 // itself when the index holds no instantiation under it.
 UnitKey instantiatedPackageKey(const Database& index, const UnitKey& key);
-
-// The name keys of a package's (body's) declarative items with their symbols,
-// each name's symbols last declared first.
-std::map<std::string, std::vector<Symbol>> groupSymbols(SymbolList pairs);
 
 // The rows one parsed file gives each table, in file order.
 struct DesignIndexRows {

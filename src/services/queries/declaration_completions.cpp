@@ -18,8 +18,8 @@ std::string editorText(const syntax::printer::Doc& doc) {
 Completion declarationCompletion(const Symbol& symbol) {
   std::optional<std::string> detailed;
   if (auto detail = renderDeclDetail(symbol.symbolName, symbol.symbolKind)) detailed = editorText(*detail);
-  return Completion{symbol.symbolName,
-                    symbol.symbolName,
+  return Completion{std::string(symbol.symbolName),
+                    std::string(symbol.symbolName),
                     std::string(symbolKindLetter(symbol.symbolKind)),
                     editorText(renderSymbolDoc(symbol.symbolKind)),
                     std::move(detailed),

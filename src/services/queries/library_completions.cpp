@@ -73,8 +73,9 @@ std::vector<Completion> packageDeclarationCompletions(const Database& index, con
   for (auto it = scope.declaration->lower_bound(typed.key());
        it != scope.declaration->end() && typed.matchesKey(it->first); ++it) {
     const std::size_t first = entries.size();
-    for (const Symbol& symbol : it->second)
-      if (offeredWhereNamesAre(symbol)) appendDistinct(declarationCompletion(symbol), first, entries);
+    // The one declared last first, as the package's users see them.
+    for (auto symbol = it->second.rbegin(); symbol != it->second.rend(); ++symbol)
+      if (offeredWhereNamesAre(*symbol)) appendDistinct(declarationCompletion(*symbol), first, entries);
   }
   return entries;
 }

@@ -33,7 +33,7 @@ NamePlace wordPlace(const CursorSite& site) {
 // Whether `symbol`, declared under `key`, is declared in a region inside the unit (a protected
 // type's declaration or body, a process, a subprogram) rather than its part or a package.
 bool declaredInRegion(const VisibleSymbols& visible, const Symbol* symbol, const std::string& key) {
-  auto holds = [&](const PackageSymbols& table) {
+  auto holds = [&](const auto& table) {
     auto found = table.find(key);
     return found != table.end() &&
            std::any_of(found->second.begin(), found->second.end(), [&](const Symbol& each) { return &each == symbol; });

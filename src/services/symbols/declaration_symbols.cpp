@@ -7,7 +7,7 @@ namespace corvane::services {
 
 Symbol declaredSymbol(const DeclarationSite& site, std::string_view name, SymbolKind kind) {
   const NamePlace place = site.names ? site.names->placeOf(site.start, name) : NamePlace{};
-  return Symbol{std::string(name), site.position(), std::move(kind), place};
+  return Symbol{name, site.position(), std::move(kind), place};
 }
 
 void appendNameSymbols(SymbolList& out, const DeclarationSite& site, syntax::List<std::string_view> names,

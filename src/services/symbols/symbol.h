@@ -144,8 +144,9 @@ struct SymbolKind
 };
 
 struct Symbol {
-  // As written in the declaration; looked up by its name key.
-  std::string symbolName;
+  // As written in the declaration, a view into the parse as every tree value here is; looked up by
+  // its name key.
+  std::string_view symbolName;
   FilePosition symbolPosition;
   SymbolKind symbolKind;
   NamePlace namePlace;  // where the name stands in its declaration, for an editor to mark it

@@ -173,16 +173,16 @@ end;
     return packageScope(index, PackageLoc{library, package}, UnitKey{library, package});
   };
   const PackageScope p = scope("lib", "p");
-  ASSERT_NE(p.find("c"), nullptr);
-  EXPECT_EQ(p.find("c")->front().symbolPosition.line, 6u);  // the declaration's, not the body's
-  EXPECT_NE(p.find("d"), nullptr);
+  ASSERT_FALSE(p.find("c").empty());
+  EXPECT_EQ(p.find("c").front().symbolPosition.line, 6u);  // the declaration's, not the body's
+  EXPECT_FALSE(p.find("d").empty());
   // What only the body declares is the package's own, hidden from its users.
-  EXPECT_EQ(p.find("g"), nullptr);
-  EXPECT_NE(packageScope(index, PackageLoc{"lib", "p"}, UnitKey{"lib", "p"}, PackageView::Own).find("g"), nullptr);
+  EXPECT_TRUE(p.find("g").empty());
+  EXPECT_FALSE(packageScope(index, PackageLoc{"lib", "p"}, UnitKey{"lib", "p"}, PackageView::Own).find("g").empty());
   // A body whose package is missing stands for it.
-  EXPECT_NE(scope("lib", "only_body").find("b"), nullptr);
-  EXPECT_EQ(scope("lib", "missing").find("c"), nullptr);
-  EXPECT_EQ(scope("other", "p").find("c"), nullptr);
+  EXPECT_FALSE(scope("lib", "only_body").find("b").empty());
+  EXPECT_TRUE(scope("lib", "missing").find("c").empty());
+  EXPECT_TRUE(scope("other", "p").find("c").empty());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::string symbolsText(const SymbolList& symbols) {
   std::string out;
   for (const auto& [key, symbol] : symbols) {
     if (!out.empty()) out += ", ";
-    out += key + ":" + symbol.symbolName + "@" + std::to_string(symbol.symbolPosition.line) + " " +
+    out += key + ":" + std::string(symbol.symbolName) + "@" + std::to_string(symbol.symbolPosition.line) + " " +
            kindText(symbol.symbolKind);
   }
   return out;

@@ -106,7 +106,7 @@ class AliasResolver {
     }
     const PackageScope scope = packageScope(index_, PackageLoc{unit.library, std::string(names[names.size() - 2])}, unit);
     std::vector<VisibleEntry> found;
-    if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, found);
+    if (const std::span<const Symbol> symbols = scope.find(key); !symbols.empty()) scope.appendEntries(symbols, found);
     return found;
   }
 

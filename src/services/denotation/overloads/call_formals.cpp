@@ -38,7 +38,7 @@ std::optional<CallFormal> parameterOf(const Database& index, const ResolvedReque
     FilePosition place = declared.symbolPosition;
     const NamePlace namePlace = source ? namePlaceOfView(*source, name) : NamePlace{};
     if (namePlace.line > 0) place.line = namePlace.line;
-    found = CallFormal{Symbol{std::string(name), place, std::move(kind), namePlace}, candidate.location,
+    found = CallFormal{Symbol{name, place, std::move(kind), namePlace}, candidate.location,
                        candidate.package};
   });
   return found;

@@ -7,7 +7,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/cursor/location_texts.h"
 #include "services/editor/interface_symbols.h"
-#include "services/denotation/scopes/kept_declarations.h"
+#include "services/index/kept_declarations.h"
 #include "services/denotation/scopes/parameter_symbols.h"
 #include "services/denotation/scopes/region_children.h"
 #include "services/denotation/scopes/statement_labels.h"
@@ -120,7 +120,7 @@ class RegionWalk {
     Region& add(const Items& items) {
       std::shared_ptr<const KeptDeclarations> kept = keptDeclarations(walk_.parse_, items);
       walk_.uses.insert(walk_.uses.end(), kept->uses.begin(), kept->uses.end());
-      walk_.regions[index_].declared = std::shared_ptr<const PackageSymbols>(kept, &kept->symbols);
+      walk_.regions[index_].declared = std::shared_ptr<const SymbolTable>(kept, &kept->symbols);
       return *this;
     }
     void addLabels(const ConcurrentStatementPart& statements) {

@@ -28,8 +28,8 @@ namespace corvane::services {
 // kept with the parse, and its own others (a subprogram's parameters, a block's ports and
 // generics, a loop's parameter and label).
 struct RegionNames {
-  std::shared_ptr<const PackageSymbols> declared;  // null where the region has no declarative part
-  std::shared_ptr<const PackageSymbols> labels;    // null where the region has no statement part
+  std::shared_ptr<const SymbolTable> declared;  // null where the region has no declarative part
+  std::shared_ptr<const SymbolTable> labels;    // null where the region has no statement part
   PackageSymbols own;
   // The key of the protected type whose body the region is, if it is one: the type's
   // declaration, whose methods the body completes, is seen around it.

@@ -63,13 +63,14 @@ PackageNames::PackageNames(const Database& index, const UnitKey& package)
 
 std::vector<VisibleEntry> PackageNames::find(const std::string& key) const {
   std::vector<VisibleEntry> entries;
-  if (const auto* symbols = own_.find(key)) {
-    for (const Symbol& symbol : *symbols) entries.push_back(VisibleEntry{ThisUnit{}, &symbol, own_.package});
+  if (const std::span<const Symbol> symbols = own_.find(key); !symbols.empty()) {
+    for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)
+      entries.push_back(VisibleEntry{ThisUnit{}, &*symbol, own_.package});
     return entries;
   }
   for (const PackageScope& scope : imports_) {
-    if (const auto* symbols = scope.find(key)) {
-      scope.appendEntries(*symbols, entries);
+    if (const std::span<const Symbol> symbols = scope.find(key); !symbols.empty()) {
+      scope.appendEntries(symbols, entries);
       break;
     }
   }

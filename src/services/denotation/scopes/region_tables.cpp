@@ -1,6 +1,6 @@
 #include "services/denotation/scopes/region_tables.h"
 
-#include "services/denotation/scopes/kept_declarations.h"
+#include "services/index/kept_declarations.h"
 #include "services/denotation/scopes/region_children.h"
 #include "services/denotation/scopes/statement_labels.h"
 

@@ -13,7 +13,7 @@
 #include "services/denotation/scopes/context_uses.h"
 #include "services/denotation/scopes/declarative_regions.h"
 #include "services/cursor/entity_items.h"
-#include "services/denotation/scopes/kept_declarations.h"
+#include "services/index/kept_declarations.h"
 #include "services/denotation/tree/located_at_line.h"
 #include "services/denotation/tree/name_at_offset.h"
 #include "services/denotation/scopes/package_declarations.h"
@@ -223,7 +223,7 @@ void addProtectedDeclarations(const Database& index, ResolvedRequest& resolved) 
 
 std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   TieredEntries found;
-  auto addOwn = [&](const PackageSymbols& table) {
+  auto addOwn = [&](const auto& table) {
     if (auto it = table.find(key); it != table.end())
       for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
   };
@@ -246,7 +246,7 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
     for (const PackageScope& scope : packages) {
       if ((standard && &scope == &packages.back()) != (tier == 1)) continue;
       std::vector<VisibleEntry> entries;
-      if (const auto* symbols = scope.find(key)) scope.appendEntries(*symbols, entries);
+      if (const std::span<const Symbol> symbols = scope.find(key); !symbols.empty()) scope.appendEntries(symbols, entries);
       for (VisibleEntry& entry : entries) found.add(std::move(entry));
     }
     found.endTier();
@@ -254,17 +254,24 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   return std::move(found.entries);
 }
 
-void VisibleSymbols::forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const {
-  static const PackageSymbols kNone;
-  const PackageSymbols& first = part ? *part : kNone;
+void VisibleSymbols::forEachLocal(const std::function<bool(std::string_view, const Symbol&)>& visit) const {
+  static const SymbolTable kNone;
+  const SymbolTable& first = part ? *part : kNone;
   auto a = first.begin();
   auto b = local.begin();
+  auto each = [&](std::string_view key, const auto& symbols) {
+    for (const Symbol& symbol : symbols)
+      if (visit(key, symbol)) return true;
+    return false;
+  };
   // Merged in key order, under one key the part's first.
   while (a != first.end() || b != local.end()) {
     const bool fromPart = b == local.end() || (a != first.end() && a->first <= b->first);
-    const auto& [key, symbols] = fromPart ? *a++ : *b++;
-    for (const Symbol& symbol : symbols)
-      if (visit(key, symbol)) return;
+    if (fromPart ? each(a->first, a->second) : each(b->first, b->second)) return;
+    if (fromPart)
+      ++a;
+    else
+      ++b;
   }
 }
 
@@ -283,7 +290,7 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
     touched.clear();
     ++tier;
   };
-  auto add = [&](const std::string& key, VisibleEntry entry) {
+  auto add = [&](std::string_view key, VisibleEntry entry) {
     auto it = names.lower_bound(key);
     if (it == names.end() || it->first != key) it = names.emplace_hint(it, key, Name{});
     Name& name = it->second;
@@ -294,7 +301,7 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
     }
     name.entries.add(std::move(entry));
   };
-  auto addOwn = [&](const PackageSymbols& table) {
+  auto addOwn = [&](const auto& table) {
     for (auto it = table.lower_bound(std::string(keyPrefix));
          it != table.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0; ++it)
       for (const Symbol& symbol : it->second) add(it->first, VisibleEntry{ThisUnit{}, &symbol, {}});
@@ -313,7 +320,7 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
   for (std::size_t packageTier = 0; packageTier < 2; ++packageTier) {
     for (const PackageScope& scope : packages) {
       if ((standard && &scope == &packages.back()) != (packageTier == 1)) continue;
-      scope.forEach(keyPrefix, [&](const std::string& key, const std::vector<Symbol>& symbols) {
+      scope.forEach(keyPrefix, [&](std::string_view key, std::span<const Symbol> symbols) {
         entries.clear();
         scope.appendEntries(symbols, entries);
         for (VisibleEntry& entry : entries) add(key, std::move(entry));
@@ -361,7 +368,7 @@ std::vector<VisibleEntry> ResolvedRequest::selectedDeclarations(const Database& 
     scope = packageScope(index, PackageLoc{*in, qualifiers.front()}, std::move(unit));
   }
   // The entries copy where their declarations live: the scope need not outlive them.
-  if (const auto* symbols = scope->find(key)) scope->appendEntries(*symbols, entries);
+  if (const std::span<const Symbol> symbols = scope->find(key); !symbols.empty()) scope->appendEntries(symbols, entries);
   return entries;
 }
 
@@ -480,8 +487,10 @@ UnitSight unitSight(const QueryContext& ide, const Database& index, const std::s
       // The entity's declarative part: its names are the architecture's own, after the
       // architecture's part's, and its use clauses open their packages.
       const std::shared_ptr<const KeptDeclarations> declared = entityPart(*archEntity->parse, *archEntity->entity);
-      for (const auto& [key, symbols] : declared->symbols)
-        visible.local[key].insert(visible.local[key].end(), symbols.begin(), symbols.end());
+      for (const auto& [key, symbols] : declared->symbols) {
+        std::vector<Symbol>& local = visible.local[std::string(key)];
+        local.insert(local.end(), symbols.begin(), symbols.end());
+      }
       for (const syntax::Use* clause : declared->uses) openPackage(index, resolved, *clause);
     }
   } else if (const auto* body = std::get_if<syntax::PackageBodyTop>(unit.unit); body && library.key()) {
@@ -512,7 +521,7 @@ UnitSight unitSight(const QueryContext& ide, const Database& index, const std::s
   if (part) {
     for (const syntax::Use* clause : part->uses) openPackage(index, resolved, *clause);
     regionUses.insert(regionUses.end(), part->uses.begin(), part->uses.end());
-    visible.part = std::shared_ptr<const PackageSymbols>(part, &part->symbols);
+    visible.part = std::shared_ptr<const SymbolTable>(part, &part->symbols);
   }
   if (auto standard = standardPackageScope(index)) {
     const std::string* own = namesStandardPackage(*unit.unit) ? library.key() : nullptr;

@@ -48,8 +48,8 @@ class VisibleSymbols : public NameLookup {
   // for the parse and shared by the requests on it, and `local`, the others (the unit's own name,
   // an entity's interface, an architecture's entity's interface and declarations); under one name
   // the part's come first, then the labels.
-  std::shared_ptr<const PackageSymbols> part;
-  std::shared_ptr<const PackageSymbols> labels;
+  std::shared_ptr<const SymbolTable> part;
+  std::shared_ptr<const SymbolTable> labels;
   PackageSymbols local;
   // The regions inside the unit that enclose the cursor, outermost first.
   std::vector<RegionNames> regions;
@@ -59,7 +59,7 @@ class VisibleSymbols : public NameLookup {
 
   // Each of the unit's own declarations but its labels, in ascending key order (under one key the
   // part's first), until `visit` returns true.
-  void forEachLocal(const std::function<bool(const std::string&, const Symbol&)>& visit) const;
+  void forEachLocal(const std::function<bool(std::string_view, const Symbol&)>& visit) const;
 
   std::vector<VisibleEntry> find(const std::string& key) const override;
   // Every visible name whose key starts with `keyPrefix`, with its
@@ -93,7 +93,7 @@ struct UnitSight {
   std::vector<const syntax::Use*> regionUses;
   std::optional<PackageScope> standard;  // std.standard, where the unit sees it
   std::optional<std::pair<std::string, Symbol>> unitName;
-  std::shared_ptr<const PackageSymbols> labels;  // an architecture's
+  std::shared_ptr<const SymbolTable> labels;  // an architecture's
   SymbolList interface;  // an entity's ports and generics, or a generic package's generics
 };
 

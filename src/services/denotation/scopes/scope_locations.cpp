@@ -32,6 +32,9 @@ std::shared_ptr<const ScopeFileRows> openTextRows(const parser::ParseResult& par
     ScopeFileRows rows = scopeFileRows(defaultScopeConfig, parse.fileName, parse);
     std::stable_sort(rows.declarations.begin(), rows.declarations.end(), RowKeyOrder{});
     std::stable_sort(rows.references.begin(), rows.references.end(), RowKeyOrder{});
+    // Kept as long as the parse: no room for more rows.
+    rows.declarations.shrink_to_fit();
+    rows.references.shrink_to_fit();
     return std::shared_ptr<const void>(std::make_shared<const ScopeFileRows>(std::move(rows)));
   }));
 }

@@ -34,7 +34,7 @@ StatementLabel labelOf(const ArchConcurrentStatement& statement) {
 
 class SequentialLabels {
  public:
-  SequentialLabels(const parser::ParseResult& parse, PackageSymbols& kept)
+  SequentialLabels(const parser::ParseResult& parse, SymbolRun& kept)
       : parse_(parse), names_(*parse.text), kept_(kept) {}
 
   void add(const StatementList& statements) {
@@ -46,8 +46,8 @@ class SequentialLabels {
                           std::holds_alternative<SequentialLoop>(statement);
         std::string key = parser::nameKey(*label);
         if (!key.empty())
-          kept_[std::move(key)].push_back(declaredSymbol(DeclarationSite{parse_.fileName, &names_, item.start}, *label,
-                                                         Label{loop ? labels::loopLabel : labels::statementLabel}));
+          kept_.add(key, declaredSymbol(DeclarationSite{parse_.fileName, &names_, item.start}, *label,
+                                        Label{loop ? labels::loopLabel : labels::statementLabel}));
       }
       inner(statement);
     }
@@ -71,32 +71,35 @@ class SequentialLabels {
 
   const parser::ParseResult& parse_;
   NamePlacer names_;
-  PackageSymbols& kept_;
+  SymbolRun& kept_;
 };
 
 }  // namespace
 
-std::shared_ptr<const PackageSymbols> keptSequentialLabels(const parser::ParseResult& parse,
-                                                           const StatementList& statements) {
-  return std::static_pointer_cast<const PackageSymbols>(parse.derived(&statements, [&] {
-    auto kept = std::make_shared<PackageSymbols>();
-    SequentialLabels(parse, *kept).add(statements);
-    return std::shared_ptr<const void>(std::shared_ptr<const PackageSymbols>(std::move(kept)));
+std::shared_ptr<const SymbolTable> keptSequentialLabels(const parser::ParseResult& parse,
+                                                        const StatementList& statements) {
+  // No statements, no labels: nothing to keep for them.
+  if (statements.empty()) return sharedTable({});
+  return std::static_pointer_cast<const SymbolTable>(parse.derived(&statements, [&] {
+    SymbolRun kept;
+    SequentialLabels(parse, kept).add(statements);
+    return std::shared_ptr<const void>(sharedTable(std::move(kept)));
   }));
 }
 
-std::shared_ptr<const PackageSymbols> keptLabels(const parser::ParseResult& parse, const ConcurrentStatementPart& part) {
-  return std::static_pointer_cast<const PackageSymbols>(parse.derived(&part.value, [&] {
-    auto kept = std::make_shared<PackageSymbols>();
+std::shared_ptr<const SymbolTable> keptLabels(const parser::ParseResult& parse, const ConcurrentStatementPart& part) {
+  if (part.value.empty()) return sharedTable({});
+  return std::static_pointer_cast<const SymbolTable>(parse.derived(&part.value, [&] {
+    SymbolRun kept;
     NamePlacer names(*parse.text);
     for (const Spanned<ArchConcurrentStatement>& item : part.value) {
       const StatementLabel declared = labelOf(item.value);
       std::string key = parser::nameKey(declared.label);
       if (!key.empty())
-        (*kept)[std::move(key)].push_back(
-            declaredSymbol(DeclarationSite{parse.fileName, &names, item.start}, declared.label, Label{declared.title}));
+        kept.add(key, declaredSymbol(DeclarationSite{parse.fileName, &names, item.start}, declared.label,
+                                     Label{declared.title}));
     }
-    return std::shared_ptr<const void>(std::shared_ptr<const PackageSymbols>(std::move(kept)));
+    return std::shared_ptr<const void>(sharedTable(std::move(kept)));
   }));
 }
 

@@ -13,12 +13,12 @@
 
 namespace corvane::services {
 
-std::shared_ptr<const PackageSymbols> keptLabels(const parser::ParseResult& parse,
-                                                 const syntax::ConcurrentStatementPart& part);
+std::shared_ptr<const SymbolTable> keptLabels(const parser::ParseResult& parse,
+                                              const syntax::ConcurrentStatementPart& part);
 
 // The labels of the sequential statements of a process or a subprogram body, at any depth: each is
 // declared in the process's or the subprogram's region, not in the statement around it.
-std::shared_ptr<const PackageSymbols> keptSequentialLabels(const parser::ParseResult& parse,
-                                                           const syntax::StatementList& statements);
+std::shared_ptr<const SymbolTable> keptSequentialLabels(const parser::ParseResult& parse,
+                                                        const syntax::StatementList& statements);
 
 }  // namespace corvane::services

@@ -7,18 +7,18 @@
 
 namespace corvane::services {
 
-const std::vector<Symbol>* PackageScope::find(const std::string& key) const {
-  const std::vector<Symbol>* found = nullptr;
+std::span<const Symbol> PackageScope::find(std::string_view key) const {
+  std::span<const Symbol> found;
   if (declaration) {
-    if (auto it = declaration->find(key); it != declaration->end()) found = &it->second;
+    if (auto it = declaration->find(key); it != declaration->end()) found = it->second;
   }
-  if (body && !found) {
-    if (auto it = body->find(key); it != body->end()) found = &it->second;
+  if (body && found.empty()) {
+    if (auto it = body->find(key); it != body->end()) found = it->second;
   }
-  return found && opens(key, *found) ? found : nullptr;
+  return !found.empty() && opens(key, found) ? found : std::span<const Symbol>();
 }
 
-bool PackageScope::opens(const std::string& key, const std::vector<Symbol>& symbols) const {
+bool PackageScope::opens(std::string_view key, std::span<const Symbol> symbols) const {
   if (nameOnly) return false;
   if (item.empty() || key == item) return true;
   // A type named by a use clause brings its enumeration literals and physical units along, a
@@ -26,8 +26,8 @@ bool PackageScope::opens(const std::string& key, const std::vector<Symbol>& symb
   auto ofItem = [&](std::string_view typeName) {
     const std::string type = parser::nameKey(typeName);
     if (type == item) return true;
-    const std::vector<Symbol>* named = find(item);
-    return named && std::any_of(named->begin(), named->end(), [&](const Symbol& symbol) {
+    const std::span<const Symbol> named = find(item);
+    return std::any_of(named.begin(), named.end(), [&](const Symbol& symbol) {
              const auto* subtype = std::get_if<SubTypeS>(&symbol.symbolKind);
              return subtype && plainTypeKey(subtype->subtype.subtype) == type;
            });
@@ -40,12 +40,12 @@ bool PackageScope::opens(const std::string& key, const std::vector<Symbol>& symb
 }
 
 void PackageScope::forEach(std::string_view keyPrefix,
-                           const std::function<void(const std::string&, const std::vector<Symbol>&)>& f) const {
-  static const PackageSymbols kNone;
-  const PackageSymbols& first = declaration ? *declaration : kNone;
-  const PackageSymbols& second = body ? *body : kNone;
-  std::string from(keyPrefix);
-  auto inRange = [&](const PackageSymbols& map, PackageSymbols::const_iterator it) {
+                           const std::function<void(std::string_view, std::span<const Symbol>)>& f) const {
+  static const SymbolTable kNone;
+  const SymbolTable& first = declaration ? *declaration : kNone;
+  const SymbolTable& second = body ? *body : kNone;
+  const std::string_view from = keyPrefix;
+  auto inRange = [&](const SymbolTable& map, SymbolTable::const_iterator it) {
     return it != map.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0;
   };
   auto a = first.lower_bound(from);
@@ -62,8 +62,9 @@ void PackageScope::forEach(std::string_view keyPrefix,
   }
 }
 
-void PackageScope::appendEntries(const std::vector<Symbol>& symbols, std::vector<VisibleEntry>& out) const {
-  for (const Symbol& symbol : symbols) out.push_back(VisibleEntry{location, &symbol, package});
+void PackageScope::appendEntries(std::span<const Symbol> symbols, std::vector<VisibleEntry>& out) const {
+  for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)
+    out.push_back(VisibleEntry{location, &*symbol, package});
 }
 
 PackageScope packageScope(const Database& index, PackageLoc location, UnitKey key, PackageView view,

@@ -8,15 +8,19 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
+#include "services/symbols/symbol_table.h"
 
 namespace corvane::services {
 
+// A table a request makes for itself, names added as it goes; those kept with a parse are
+// `SymbolTable`s.
 using PackageSymbols = std::map<std::string, std::vector<Symbol>>;
 
 // One declaration visible under a name.
@@ -33,8 +37,8 @@ struct VisibleEntry {
 struct PackageScope {
   PackageLoc location;
   UnitKey package;
-  const PackageSymbols* declaration = nullptr;  // the first package row's, if any
-  const PackageSymbols* body = nullptr;         // the first package-body row's, if any
+  const SymbolTable* declaration = nullptr;  // the first package row's, if any
+  const SymbolTable* body = nullptr;         // the first package-body row's, if any
   // The key of the one item a selected use clause names (`use lib.pkg.item;`), which alone it makes
   // visible, with its overloads (and a type's literals and units); empty where the whole package is.
   std::string item{};
@@ -42,11 +46,13 @@ struct PackageScope {
   // its selected names, and none of its declarations.
   bool nameOnly = false;
 
-  const std::vector<Symbol>* find(const std::string& key) const;
+  // The package's declarations of `key` in the order they are declared; empty where the scope makes
+  // none visible.
+  std::span<const Symbol> find(std::string_view key) const;
   // Whether the scope may make declarations of `key` visible: the use clause names no item or names it.
   bool mayOpen(const std::string& key) const { return !nameOnly && (item.empty() || item == key); }
   // Whether the scope makes `symbols`, the package's declarations of `key`, visible.
-  bool opens(const std::string& key, const std::vector<Symbol>& symbols) const;
+  bool opens(std::string_view key, std::span<const Symbol> symbols) const;
   // Every declaration of the package, as a selected name reaches them, whatever the use clause names.
   void openWhole() {
     item.clear();
@@ -55,8 +61,10 @@ struct PackageScope {
   // f(key, symbols) for every name of the scope whose key starts with
   // `keyPrefix`, in ascending key order.
   void forEach(std::string_view keyPrefix,
-               const std::function<void(const std::string&, const std::vector<Symbol>&)>& f) const;
-  void appendEntries(const std::vector<Symbol>& symbols, std::vector<VisibleEntry>& out) const;
+               const std::function<void(std::string_view, std::span<const Symbol>)>& f) const;
+  // The entries of `symbols`, a key's declarations as `find` or `forEach` give them, the one
+  // declared last first.
+  void appendEntries(std::span<const Symbol> symbols, std::vector<VisibleEntry>& out) const;
 };
 
 // Whose view of a package a scope gives: that of the units that use it, which see only what the

@@ -162,7 +162,7 @@ void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
   auto each = [&](const VisibleEntry& entry) {
     if (std::holds_alternative<TypeS>(entry.symbol->symbolKind) && seen.insert(entry.symbol).second) visit(entry);
   };
-  auto own = [&](const PackageSymbols* table) {
+  auto own = [&](const auto* table) {
     if (!table) return;
     for (const auto& [key, symbols] : *table)
       for (const Symbol& symbol : symbols) each(VisibleEntry{ThisUnit{}, &symbol, {}});
@@ -175,7 +175,7 @@ void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
   own(&visible.local);
   std::vector<VisibleEntry> entries;
   for (const PackageScope& scope : visible.packages) {
-    scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {
+    scope.forEach({}, [&](std::string_view, std::span<const Symbol> symbols) {
       if (std::none_of(symbols.begin(), symbols.end(), isType)) return;
       entries.clear();
       scope.appendEntries(symbols, entries);
@@ -199,7 +199,7 @@ ImplicitOperations implicitOperations(const Database& index, const ResolvedReque
   Declarations declarations(key, types);
   std::vector<VisibleEntry> owners;  // one per declaration
   forEachVisibleType(resolved.visibleSymbols, [&](const VisibleEntry& type) {
-    const std::size_t added = declarations.add(type.symbol->symbolName, type, *std::get<TypeS>(type.symbol->symbolKind).definition);
+    const std::size_t added = declarations.add(std::string(type.symbol->symbolName), type, *std::get<TypeS>(type.symbol->symbolKind).definition);
     owners.insert(owners.end(), added, type);
   });
   if (owners.empty()) return found;

@@ -211,7 +211,7 @@ bool forEachElement(const std::vector<VisibleEntry>& entries, Visit&& visit) {
 // `visit` returns true.
 template <class Visit>
 void forEachOwnType(const VisibleSymbols& visible, Visit&& visit) {
-  auto types = [&](const PackageSymbols& names) {
+  auto types = [&](const auto& names) {
     for (const auto& [key, symbols] : names)
       for (const Symbol& symbol : symbols)
         if (std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol)) return true;
@@ -221,7 +221,7 @@ void forEachOwnType(const VisibleSymbols& visible, Visit&& visit) {
     if (types(region->own)) return;
     if (region->declared && types(*region->declared)) return;
   }
-  visible.forEachLocal([&](const std::string&, const Symbol& symbol) {
+  visible.forEachLocal([&](std::string_view, const Symbol& symbol) {
     return std::holds_alternative<TypeS>(symbol.symbolKind) && visit(symbol);
   });
 }
@@ -255,7 +255,7 @@ std::optional<RecordElement> aggregateChoiceElementAt(const Database& index, con
   if (found) return found;
   for (const PackageScope& scope : resolved.visibleSymbols.packages) {
     bool done = false;
-    scope.forEach({}, [&](const std::string&, const std::vector<Symbol>& symbols) {
+    scope.forEach({}, [&](std::string_view, std::span<const Symbol> symbols) {
       if (done) return;
       std::vector<VisibleEntry> entries;
       scope.appendEntries(symbols, entries);

@@ -51,9 +51,9 @@ std::string keys(const std::vector<RegionNames>& regions) {
     std::set<std::string> names;
     for (const auto& [key, symbols] : region.own) names.insert(key);
     if (region.declared)
-      for (const auto& [key, symbols] : *region.declared) names.insert(key);
+      for (const auto& [key, symbols] : *region.declared) names.insert(std::string(key));
     if (region.labels)
-      for (const auto& [key, symbols] : *region.labels) names.insert(key);
+      for (const auto& [key, symbols] : *region.labels) names.insert(std::string(key));
     std::string line;
     for (const std::string& name : names) line += (line.empty() ? "" : " ") + name;
     out += line;

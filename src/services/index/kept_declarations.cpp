@@ -1,4 +1,4 @@
-#include "services/denotation/scopes/kept_declarations.h"
+#include "services/index/kept_declarations.h"
 
 #include <algorithm>
 #include <exception>
@@ -14,6 +14,11 @@ namespace {
 constexpr std::size_t kDeclarationsPerRun = 32768;
 constexpr std::size_t kMostRuns = 8;
 }  // namespace
+
+std::shared_ptr<const KeptDeclarations> noDeclarations() {
+  static const std::shared_ptr<const KeptDeclarations> kNone = std::make_shared<const KeptDeclarations>();
+  return kNone;
+}
 
 std::size_t declarationRuns(std::size_t items) {
   const auto cores = static_cast<std::size_t>(processorCount());
@@ -35,25 +40,8 @@ void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather
     if (failure) std::rethrow_exception(failure);
 }
 
-PackageSymbols joinedRuns(std::vector<PackageSymbols> runs) {
-  if (runs.empty()) return {};
-  if (runs.size() == 1) return std::move(runs.front());
-  // The runs' entries in key order, each moved to the end of the table; of one key, the earlier
-  // run's first.
-  PackageSymbols joined;
-  while (true) {
-    PackageSymbols* least = nullptr;
-    for (PackageSymbols& run : runs)
-      if (!run.empty() && (!least || run.begin()->first < least->begin()->first)) least = &run;
-    if (!least) return joined;
-    auto entry = least->extract(least->begin());
-    if (!joined.empty() && std::prev(joined.end())->first == entry.key()) {
-      std::vector<Symbol>& symbols = std::prev(joined.end())->second;
-      std::move(entry.mapped().begin(), entry.mapped().end(), std::back_inserter(symbols));
-    } else {
-      joined.insert(joined.end(), std::move(entry));
-    }
-  }
+SymbolTable joinedRuns(std::vector<SymbolRun> runs) {
+  return SymbolTable(SymbolRun::joined(std::move(runs)));
 }
 
 }  // namespace corvane::services
