@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <variant>
+
+#include <nlohmann/json.hpp>
 
 #include "app/jsonrpc/remote_call.h"
 #include "app/jsonrpc/remote_methods.h"
@@ -47,9 +50,15 @@ bool answers(RpcConnection& connection, std::chrono::milliseconds wait) {
 // when the other end was still there after `wait`.
 bool killServerOn(RpcConnection& connection, std::chrono::milliseconds wait) {
   try {
-    return jsonrpc::runPromptRequest(connection, jsonrpc::killRequest(), wait).has_value();
+    if (!jsonrpc::runPromptRequest(connection, jsonrpc::killRequest(), wait)) return false;
+    // An answer is not an end: what listens has stopped only once it closes the connection.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (connection.readReply())
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+    return true;
   } catch (const services::IoError& failure) {
-    return failure.errorNumber() != EAGAIN && failure.errorNumber() != EWOULDBLOCK;
+    return failure.errorNumber() != ETIMEDOUT && failure.errorNumber() != EAGAIN &&
+           failure.errorNumber() != EWOULDBLOCK;
   }
 }
 

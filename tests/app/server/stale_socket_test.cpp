@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "app/server/unix_socket.h"
 #include "services/temp_dir.h"
@@ -44,6 +46,33 @@ TEST(StaleSocket, AListenerThatNeverEndsIsToldAndItsSocketReplaced) {
   stopRunningServer(path, out, std::chrono::milliseconds(100));
   EXPECT_EQ(out.str(), "Creating socket\n" + path +
                            ": whatever listens there gave no answer within 0.1 s; the stale socket file is removed "
+                           "and a new one made\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+}
+
+// Something that answers every request and never ends is no server that stopped: its answer to
+// "kill" is not taken for its end, and what is done is said.
+TEST(StaleSocket, AListenerThatAnswersKillButStaysIsToldAndItsSocketReplaced) {
+  corvane::testing::TempDir dir;
+  const std::string path = dir / "corvane.sock";
+  FileDescriptor listener = listenOnUnixSocket(path);
+  std::vector<FileDescriptor> kept;
+  std::thread answering([&] {
+    const std::string answer = R"({"jsonrpc": "2.0", "id": null, "error": {"code": -32600, "message": "no"}})";
+    for (int i = 0; i < 2; ++i) {
+      FileDescriptor connection(::accept(listener.get(), nullptr, nullptr));
+      if (!connection.valid()) return;
+      char request[4096];
+      if (::recv(connection.get(), request, sizeof request, 0) <= 0) return;
+      writeAll(connection.get(), answer, "test");
+      kept.push_back(std::move(connection));  // open until the test ends
+    }
+  });
+  std::ostringstream out;
+  stopRunningServer(path, out, std::chrono::milliseconds(100));
+  answering.join();
+  EXPECT_EQ(out.str(), "Creating socket\nKilling existing server\n" + path +
+                           ": whatever listens there did not stop within 0.1 s; the stale socket file is removed "
                            "and a new one made\n");
   EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
 }
