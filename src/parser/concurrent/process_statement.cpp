@@ -12,6 +12,7 @@ Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementHead(p, out))) return seq.fail();
   if (!seq(beginOfStatements(p))) return seq.fail();
+  const ClosedBy closing(p, Construct::Process);
   if (!seq(parseSequentialStatements(p, StatementListEnd::End, out.processStatements))) return seq.fail();
   return seq.ok();
 }

@@ -65,6 +65,9 @@ struct Parser {
     uint32_t at = UINT32_MAX;
     State semicolon;
   } brokenEnd;
+  // The word after "end" that closes the statements being read ("if", "loop", "case", "process"),
+  // empty outside them: a broken "end" closes only the construct it names (see ClosedBy).
+  std::string_view statementsClosedBy;
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;

@@ -11,14 +11,11 @@
 namespace corvane::parser {
 namespace {
 
-constexpr std::array<std::string_view, 4> kStatementWords = {"if", "loop", "case", "process"};
 constexpr std::array<std::string_view, 2> kBodyWords = {"function", "procedure"};
 
-bool isClosedWord(const std::string& word, bool body) {
+bool isClosedWord(const Parser& p, const std::string& word, bool body) {
   if (body) return word == kBodyWords[0] || word == kBodyWords[1];
-  for (const std::string_view w : kStatementWords)
-    if (word == w) return true;
-  return false;
+  return !p.statementsClosedBy.empty() && word == p.statementsClosedBy;
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ bool markBrokenEndHere(Parser& p, bool body) {
   // "end" broken into two words or more, the closed construct's word, and at most its name.
   std::string joined;
   size_t k = 0;
-  for (; k < count && !isClosedWord(words[k], body); ++k) joined += words[k];
+  for (; k < count && !isClosedWord(p, words[k], body); ++k) joined += words[k];
   if (k < 2 || k == count || joined != "end" || count - k > 2) return false;
   State semicolon = p.s;
   advance(semicolon, t, static_cast<uint32_t>(i - p.s.off));

@@ -21,7 +21,10 @@ Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, const Own
   bool present = false;
   auto item = [&](Parser& q) {
     Seq seq(q);
-    if (!seq(body(q, node))) return seq.fail();
+    {
+      const ClosedBy closing(q, construct);
+      if (!seq(body(q, node))) return seq.fail();
+    }
     if (!seq(atBrokenEnd(q) ? takeBrokenEnd(q) : parseEndStatementOf(q, construct, label))) return seq.fail();
     return seq.ok();
   };

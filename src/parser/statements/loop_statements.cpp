@@ -31,7 +31,10 @@ Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syn
 
 Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& out) {
   Seq seq(p);
-  if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
+  {
+    const ClosedBy closing(p, Construct::Loop);
+    if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
+  }
   if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p) : parseEndStatementOf(p, Construct::Loop, label))) return seq.fail();
   return seq.ok();
 }

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+#include "parser/design_file.h"
+#include "parser/parse_result.h"
+
 namespace corvane::parser {
 namespace {
 
@@ -13,32 +16,40 @@ TEST(BrokenEnd, WordsThatJoinToEndBeforeAClosedConstructsWord) {
   const struct {
     std::string_view text;
     bool broken;
+    Construct closing = Construct::Process;  // whose statements are read
     bool body = false;
   } cases[] = {
       {"e - nd process;\nx", true},
-      {"e-nd if;", true},
-      {"E - ND LOOP outer;", true},
-      {"en'd case;", false},  // a tick may begin a literal: not read past
-      {"end if;", false},     // whole: the closer reads it
+      {"e-nd if;", true, Construct::If},
+      {"E - ND LOOP outer;", true, Construct::Loop},
+      {"e - nd case;", true, Construct::MatchingCase},
+      {"en'd case;", false, Construct::Case},  // a tick may begin a literal: not read past
+      {"end if;", false, Construct::If},       // whole: the closer reads it
       {"e - nd;", false},
       {"e - nd process p q;", false},
+      {"e - nd process", false},
       {"e - nx process;", false},
       {"e - nd\n  process;", false},
       {"e - nd process -- ;", false},
-      {"e - nd process", false},
+      // Another construct's "end" closes not the statements read: the fault stays where it is.
+      {"e - nd process;", false, Construct::If},
+      {"e - nd loop;", false, Construct::If},
+      {"e - nd if;", false, Construct::Block},
       // A subprogram body's own "end", and only there.
-      {"e - nd function f;", true, true},
-      {"e - nd procedure;", true, true},
+      {"e - nd function f;", true, Construct::Process, true},
+      {"e - nd procedure;", true, Construct::Process, true},
       {"e - nd procedure;", false},
-      {"e - nd if;", false, true},
+      {"e - nd if;", false, Construct::If, true},
   };
   for (const auto& c : cases) {
     Parser p(c.text);
+    const ClosedBy closing(p, c.closing);
     EXPECT_EQ(markBrokenEndHere(p, c.body), c.broken) << c.text;
     EXPECT_EQ(p.s.off, 0u) << c.text;
     EXPECT_EQ(atBrokenEnd(p), c.broken) << c.text;
   }
   Parser p("e - nd process;\n  x");
+  const ClosedBy closing(p, Construct::Process);
   ASSERT_TRUE(markBrokenEndHere(p, false));
   EXPECT_EQ(takeBrokenEnd(p), ConsumedOk);
   EXPECT_EQ(p.s.off, 18u);
@@ -48,6 +59,28 @@ TEST(BrokenEnd, WordsThatJoinToEndBeforeAClosedConstructsWord) {
   ASSERT_TRUE(markBrokenEndHere(q, true));
   EXPECT_EQ(takeBrokenEnd(q, false), ConsumedOk);
   EXPECT_EQ(q.s.off, 15u);
+}
+
+// A broken "end" of the process inside an if is the if's one fault: the if's own closer and the
+// process's still close them, and the process is kept.
+TEST(BrokenEnd, AnotherConstructsBrokenEndClosesNothing) {
+  const auto result = runDesignFileParser("t.vhd",
+                                          "entity e is end;\n"
+                                          "architecture a of e is\n"
+                                          "begin\n"
+                                          "  process\n"
+                                          "    variable x : integer;\n"
+                                          "  begin\n"
+                                          "    if x = 1 then\n"
+                                          "      x := 2;\n"
+                                          "      e nd process;\n"
+                                          "    end if;\n"
+                                          "    wait;\n"
+                                          "  end process;\n"
+                                          "end;\n");
+  ASSERT_TRUE(result->succeeded());
+  ASSERT_EQ(result->recovered.size(), 1u);
+  EXPECT_EQ(result->recovered.front().line, 9u);
 }
 
 }  // namespace
