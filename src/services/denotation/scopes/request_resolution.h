@@ -99,7 +99,8 @@ struct UnitSight {
 
 // While one lives, the resolutions on its thread keep what the words of each unit see (for the
 // last few units) and make only the regions around each word anew. Not to be shared between
-// threads, nor to outlive the tables and parses the words are resolved against.
+// threads, nor to outlive the tables and parses the words are resolved against, nor to serve
+// resolutions of more than one query context (a unit's library is read from it).
 class UnitSightsKept {
  public:
   UnitSightsKept();
