@@ -45,7 +45,7 @@ def main():
     args = parser.parse_args()
     for wait in [float(w) for w in args.wait.split(",")]:
         for outline in (False, True):
-            for corvane in args.corvane:
+            for corvane in [os.path.realpath(c) for c in args.corvane]:
                 opened, changed = peaks(corvane, wait, outline)
                 mode = "documentSymbol at once" if outline else "lint only"
                 print(f"wait {wait:g} s, {mode}, {corvane}: peak {opened:.1f} B/B before the change, "

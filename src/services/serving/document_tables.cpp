@@ -276,6 +276,18 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
     newest = text;
   }
   if (!begun) {
+    // Then a request about the text may parse it too (its lint shares that parse), however this ends.
+    struct Released {
+      DocumentTables& tables;
+      const std::string& uri;
+      const std::shared_ptr<const std::string>& text;
+      ~Released() {
+        std::lock_guard lock(tables.mutex_);
+        std::erase_if(tables.released_, [](const auto& parsed) { return parsed.second.expired(); });
+        tables.released_[uri] = text;
+        tables.prepared_.notify_all();
+      }
+    } released{*this, uri, text};
     release(uri, text);
     // Short: what is made ahead of a parse takes about as long as the parse.
     std::unique_lock lock(mutex_);
@@ -288,9 +300,17 @@ ParseResultPtr DocumentTables::parseLargeForRequest(const ServedProject& project
                                                     const std::string& path,
                                                     const std::shared_ptr<const std::string>& text) {
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     auto newest = newest_.find(uri);
-    if (newest != newest_.end() && newest->second.lock() == text) return project.query.parses->parseOfLatest(path, text);
+    if (newest != newest_.end() && newest->second.lock() == text) {
+      // Its lint began it: once the text before has let go of its parse.
+      prepared_.wait(lock, [&] {
+        auto released = released_.find(uri);
+        return overtakenLocked(uri, text) || (released != released_.end() && released->second.lock() == text);
+      });
+      lock.unlock();
+      return project.query.parses->parseOfLatest(path, text);
+    }
   }
   return parseLarge(project, uri, path, text);
 }

@@ -172,9 +172,11 @@ class DocumentTables {
   // By URI: the large text that parseLarge began to parse last, which a join of any other text
   // would make the tables hold beside it.
   std::map<std::string, std::weak_ptr<const std::string>> newest_;
+  // By URI: the large text whose parse parseLarge began last once what the text before held went.
+  std::map<std::string, std::weak_ptr<const std::string>> released_;
   // By URI, under mutex_: how many of prepareLarge's threads still hold a parse of the document.
   std::map<std::string, int> preparing_;
-  std::condition_variable prepared_;  // one of them ended
+  std::condition_variable prepared_;  // one of them ended, or a text was released
   std::mutex making_;  // held while tables are made
   std::uint64_t changes_ = 0;  // under mutex_: how often a large document's rows (or parse) left or joined
   std::atomic<bool> joining_ = false;  // a large document's rows are leaving or joining them
