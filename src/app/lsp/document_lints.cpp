@@ -89,6 +89,10 @@ void DocumentLints::run(const std::string& uri, Job job) {
   // cores meanwhile, so that the first request after them waits for the least; not for a text a
   // newer one overtook.
   services::PooledStackThread rows;  // makes what requests read of the large parse, past its findings
+  // What the findings are sent with, held apart from the parse, which the thread that makes what
+  // requests read holds meanwhile (and lets go of, should a newer text overtake this one).
+  std::shared_ptr<const text::LineIndex> lines;
+  if (current && !findings.empty()) lines = std::shared_ptr<const text::LineIndex>(parse, &parse->lines());
   if (current && large) {
     bool newest;
     {
@@ -105,8 +109,7 @@ void DocumentLints::run(const std::string& uri, Job job) {
     bool newest = current && document.latest == job.generation;
     try {
       if (newest && job.publishes)
-        sendDiagnostics(out_, uri, findings.empty() ? nullptr : std::shared_ptr<const text::LineIndex>(parse, &parse->lines()),
-                        findings, job.version);
+        sendDiagnostics(out_, uri, lines, findings, job.version);
     } catch (...) {
       // The editor is gone: the loop learns it from the end of its input.
     }
@@ -119,11 +122,12 @@ void DocumentLints::run(const std::string& uri, Job job) {
       workers_.post([this, uri, next = std::move(next)] { run(uri, next); });
     }
   }
+  lines.reset();
   // Once its findings are out (or its parse is done).
   if (joins) {
     passLspSeam(LspSeam::DocumentLinted, uri);
     rows.join();
-    tables.join(served, uri, job.text, parse);
+    tables.join(served, uri, job.text, std::move(parse));
     passLspSeam(LspSeam::DocumentJoined, uri);
   }
 }

@@ -6,6 +6,7 @@
 #include "app/lsp/document_uri.h"
 #include "app/lsp/file_text.h"
 #include "app/lsp/handler_table.h"
+#include "services/serving/document_tables.h"
 #include "services/serving/project_requests.h"
 
 namespace corvane::app::lsp {
@@ -149,8 +150,12 @@ std::shared_ptr<const std::string> documentSymbolHandler(LspSession& session, co
   if (session.state.closed->count(uri)) {
     if (auto onDisk = fileTextOf(uri)) text = std::move(onDisk);
   }
-  // Parsed under the same path as the document's diagnostics, so the two share one parse.
-  services::ParseResultPtr parse = services::outlineParseFor(*project->served, uriFilePath(uri), text);
+  // Parsed under the same path as the document's diagnostics, so the two share one parse; an open
+  // large text's as its lint parses it, never beside the parse of its text before.
+  const bool openLarge = text == document->second && text->size() > services::kLargeDocumentBytes;
+  services::ParseResultPtr parse =
+      openLarge ? project->documentTables->parseLargeForRequest(*project->served, uri, uriFilePath(uri), text)
+                : services::outlineParseFor(*project->served, uriFilePath(uri), text);
   if (!parse->succeeded()) return kNone;
   return outlineText(parse, uri, session.state.hierarchicalDocumentSymbols);
 }

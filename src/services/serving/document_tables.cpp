@@ -208,14 +208,20 @@ void DocumentTables::release(const std::string& uri, const std::shared_ptr<const
     std::lock_guard lock(mutex_);
     large_.erase(uri);
     auto known = documents_.find(uri);
-    if (known == documents_.end()) return;
-    // The text before goes too, and what is indexed over the parse, even of a document without rows.
-    if (known->second.text != text) known->second = Document{known->second.place, text, known->second.parse, false, std::nullopt};
-    known->second.indexed.reset();
-    ++changes_;
-    if (!known->second.parse) return;
+    if (known != documents_.end()) {
+      // The text before goes too, and what is indexed over the parse, even of a document without rows.
+      if (known->second.text != text) known->second = Document{known->second.place, text, known->second.parse, false, std::nullopt};
+      known->second.indexed.reset();
+      ++changes_;
+    }
   }
+  // Also once a join of an earlier text that is under way is done: it may have joined its parse.
   changeLong([&](std::map<std::string, Document>& current) {
+    {
+      std::lock_guard lock(mutex_);
+      auto held = large_.find(uri);
+      if (held != large_.end() && held->second.text != text) large_.erase(held);
+    }
     auto known = current.find(uri);
     if (known == current.end() || !known->second.parse) return false;
     known->second.parse = nullptr;
@@ -261,42 +267,121 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
 
 ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const std::string& uri,
                                           const std::string& path, const std::shared_ptr<const std::string>& text) {
-  release(uri, text);
+  bool begun;  // by a request about the document, which let go of the parse before
+  {
+    std::lock_guard lock(mutex_);
+    std::erase_if(newest_, [](const auto& parsed) { return parsed.second.expired(); });
+    std::weak_ptr<const std::string>& newest = newest_[uri];
+    begun = newest.lock() == text;
+    newest = text;
+  }
+  if (!begun) {
+    // Then a request about the text may parse it too (its lint shares that parse), however this ends.
+    struct Released {
+      DocumentTables& tables;
+      const std::string& uri;
+      const std::shared_ptr<const std::string>& text;
+      ~Released() {
+        std::lock_guard lock(tables.mutex_);
+        std::erase_if(tables.released_, [](const auto& parsed) { return parsed.second.expired(); });
+        tables.released_[uri] = text;
+        tables.prepared_.notify_all();
+      }
+    } released{*this, uri, text};
+    release(uri, text);
+    // Short: what is made ahead of a parse takes about as long as the parse.
+    std::unique_lock lock(mutex_);
+    prepared_.wait(lock, [&] { return !preparing_.count(uri); });
+  }
   return project.query.parses->parseAsLatest(path, text);
 }
 
+ParseResultPtr DocumentTables::parseLargeForRequest(const ServedProject& project, const std::string& uri,
+                                                    const std::string& path,
+                                                    const std::shared_ptr<const std::string>& text) {
+  {
+    std::unique_lock lock(mutex_);
+    auto newest = newest_.find(uri);
+    if (newest != newest_.end() && newest->second.lock() == text) {
+      // Its lint began it: once the text before has let go of its parse.
+      prepared_.wait(lock, [&] {
+        auto released = released_.find(uri);
+        return overtakenLocked(uri, text) || (released != released_.end() && released->second.lock() == text);
+      });
+      lock.unlock();
+      return project.query.parses->parseOfLatest(path, text);
+    }
+  }
+  return parseLarge(project, uri, path, text);
+}
+
 PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
-                                               const ParseResultPtr& parse) {
+                                               ParseResultPtr& parse) {
   if (!parse->succeeded()) return {};
   // Known to the requests before its tables are made, so that one that comes meanwhile waits for
   // them rather than making them again for a text of its own.
   const RequestText indexed(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
   {
     std::lock_guard lock(mutex_);
-    if (forgottenLocked(uri, text, false)) return {};
+    if (forgottenLocked(uri, text, false) || overtakenLocked(uri, text)) return {};
     LargeParse& parsed = large_[uri];
     if (parsed.text != text) parsed = LargeParse{text, std::nullopt, nullptr};
     parsed.indexed = indexed;
+    ++preparing_[uri];
   }
   // Off the lint's thread, so that its findings go out at once: a request that comes meanwhile
   // waits for what it reads (each table is made once), rather than making it again. The rows,
   // which only the references and the tables read, are made beside the rest, as each of the two
-  // takes about as long for a large text.
-  return PooledStackThread([parse, indexed] {
-    try {
-      PooledStackThread rows([parse] {
-        try {
-          keepOpenTextRows(*parse);
-        } catch (...) {
-          // Then made by the first request that reads them.
-        }
-      });
-      keptBlockComments(indexed);
-      keepUnitPartSymbols(*parse);
-    } catch (...) {
-      // Likewise.
-    }
-  });
+  // takes about as long for a large text. Counted until it lets go of the parse, which the
+  // document's next large text is parsed after: the thread holds the lint's own hold of it, and
+  // gives it back unless a newer text overtook this one, so that an overtaken parse is gone before
+  // the next one begins.
+  auto given = std::make_shared<ParseResultPtr>(std::move(parse));
+  try {
+    PooledStackThread preparing([this, uri, ofText = text, &parse, given,
+                                 held = std::optional<RequestText>(indexed)]() mutable {
+      ParseResultPtr parsed = std::move(*given);
+      try {
+        PooledStackThread rows([&parsed] {
+          try {
+            keepOpenTextRows(*parsed);
+          } catch (...) {
+            // Then made by the first request that reads them.
+          }
+        });
+        keptBlockComments(*held);
+        keepUnitPartSymbols(*parsed);
+      } catch (...) {
+        // Likewise.
+      }
+      held.reset();
+      {
+        std::lock_guard lock(mutex_);
+        if (!overtakenLocked(uri, ofText)) parse = std::move(parsed);
+      }
+      parsed.reset();
+      ofText.reset();
+      prepared(uri);
+    });
+    return preparing;
+  } catch (...) {
+    // Not begun: the parse stays the caller's.
+    prepared(uri);
+    if (*given) parse = std::move(*given);
+    throw;
+  }
+}
+
+bool DocumentTables::overtakenLocked(const std::string& uri, const std::shared_ptr<const std::string>& text) const {
+  auto newest = newest_.find(uri);
+  return newest != newest_.end() && newest->second.lock() != text;
+}
+
+void DocumentTables::prepared(const std::string& uri) {
+  std::lock_guard lock(mutex_);
+  auto counted = preparing_.find(uri);
+  if (--counted->second == 0) preparing_.erase(counted);
+  prepared_.notify_all();
 }
 
 void DocumentTables::join(const ServedProject& project, const std::string& uri,
@@ -304,10 +389,14 @@ void DocumentTables::join(const ServedProject& project, const std::string& uri,
   {
     std::lock_guard lock(mutex_);
     if (forgottenLocked(uri, text, true)) return;
+    // The tables wait for the newer text's parse, and this one goes at once.
+    if (overtakenLocked(uri, text)) return;
   }
   changeLong([&](std::map<std::string, Document>& current) {
     {
       std::lock_guard lock(mutex_);
+      // Overtaken meanwhile: nothing of this text is joined.
+      if (overtakenLocked(uri, text)) return false;
       // Not over a newer text that parseLarge parsed meanwhile, which supersedes this one.
       if (parse && parse->succeeded() && !forgottenLocked(uri, text, false)) {
         LargeParse& parsed = large_.try_emplace(uri, LargeParse{text, std::nullopt, nullptr}).first->second;

@@ -10,6 +10,7 @@
 // only for its lint's parse.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,20 +57,29 @@ class DocumentTables {
                                                   bool requestedRows = false);
 
   // Parses a large text of the document, for its lint. Its previous parse leaves the tables
-  // first, which answer meanwhile with its file's rows from disk, so that the parses of two texts
-  // of a large document are never held at once. `path` is the one its lint names the text's file by.
+  // first, which answer meanwhile with its file's rows from disk, and what is being made ahead of
+  // an earlier text's parse is waited for (its join then keeps nothing), so that the parses of two
+  // texts of a large document are never held at once. `path` is the one its lint names the text's
+  // file by.
   ParseResultPtr parseLarge(const ServedProject& project, const std::string& uri, const std::string& path,
                             const std::shared_ptr<const std::string>& text);
+  // The parse of the document's large text for a request that reads the parse alone (an outline):
+  // its lint's, or, when that has not begun, made as parseLarge makes it, which its lint then shares.
+  ParseResultPtr parseLargeForRequest(const ServedProject& project, const std::string& uri, const std::string& path,
+                                      const std::shared_ptr<const std::string>& text);
   // Begins to make what every request about the document reads of the large text's parse (its
   // units' declarations and its block comments), and its scope rows beside them, on the thread it
   // hands back, to be joined before the parse joins the tables. A request about the document that
   // comes meanwhile waits for them, not for its lint.
+  // The thread holds `parse` meanwhile, and gives it back by the time it is joined, unless a newer
+  // large text of the document was begun meanwhile: then the parse is let go at once.
   PooledStackThread prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
-                                 const ParseResultPtr& parse);
+                                 ParseResultPtr& parse);
 
   // Joins the tables with the rows of the document's text, once its lint has parsed it (into
   // `parse`, which is taken when it succeeded: a large parse is more than the cache keeps);
-  // nothing when the tables know a newer text of it.
+  // nothing when the tables know a newer text of it, or a newer large text of it is being parsed:
+  // then nothing of `parse` is kept.
   void join(const ServedProject& project, const std::string& uri,
             const std::shared_ptr<const std::string>& text, ParseResultPtr parse = nullptr);
 
@@ -107,6 +117,10 @@ class DocumentTables {
   // Whether the editor closed the document with `text` as its text; with `settle`, the record of
   // it goes. With mutex_ held.
   bool forgottenLocked(const std::string& uri, const std::shared_ptr<const std::string>& text, bool settle);
+  // Whether parseLarge began a newer large text of the document than `text`. With mutex_ held.
+  bool overtakenLocked(const std::string& uri, const std::shared_ptr<const std::string>& text) const;
+  // One of prepareLarge's threads for the document has let go of its parse.
+  void prepared(const std::string& uri);
   // Takes the document's parse out of the tables, and its text before `text`.
   void release(const std::string& uri, const std::shared_ptr<const std::string>& text);
   // Runs `change` of the tables as a document's rows leave or join them. For a large document,
@@ -155,6 +169,14 @@ class DocumentTables {
   // By URI: the text the editor closed the document with, until its lint, which may still be
   // making its tables, would join them: a closed document's parse joins no tables.
   std::map<std::string, std::weak_ptr<const std::string>> forgotten_;
+  // By URI: the large text that parseLarge began to parse last, which a join of any other text
+  // would make the tables hold beside it.
+  std::map<std::string, std::weak_ptr<const std::string>> newest_;
+  // By URI: the large text whose parse parseLarge began last once what the text before held went.
+  std::map<std::string, std::weak_ptr<const std::string>> released_;
+  // By URI, under mutex_: how many of prepareLarge's threads still hold a parse of the document.
+  std::map<std::string, int> preparing_;
+  std::condition_variable prepared_;  // one of them ended, or a text was released
   std::mutex making_;  // held while tables are made
   std::uint64_t changes_ = 0;  // under mutex_: how often a large document's rows (or parse) left or joined
   std::atomic<bool> joining_ = false;  // a large document's rows are leaving or joining them

@@ -106,6 +106,42 @@ TEST_F(LargeDocument, EachTextIsParsedOnceAndNotBesideTheOneBefore) {
   EXPECT_TRUE(kept.expired());
 }
 
+// The lint of a large text that a newer one overtook keeps nothing of its parse: neither what is
+// made ahead of it for the requests, nor its join, after which the tables hold the newer text's rows.
+TEST_F(LargeDocument, AnOvertakenTextKeepsNothingOfItsParse) {
+  DocumentTexts documents{{"big.vhd", largePackage("first")}};
+  const auto first = documents["big.vhd"];
+  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), first);
+  ASSERT_TRUE(parse->succeeded());
+  tables.prepareLarge("big.vhd", first, parse);
+  ASSERT_TRUE(parse) << "the parse was not given back";
+  std::weak_ptr<const parser::ParseResult> overtaken = parse;
+
+  documents["big.vhd"] = largePackage("second");
+  const auto secondText = documents["big.vhd"];
+  ParseResultPtr second = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), secondText);
+  tables.join(project, "big.vhd", first, std::move(parse));
+  EXPECT_TRUE(overtaken.expired()) << "the join of the overtaken text keeps its parse";
+
+  // Overtaken before anything was made ahead of it: nothing is.
+  documents["big.vhd"] = largePackage("third");
+  ParseResultPtr third = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  std::weak_ptr<const parser::ParseResult> overtakenBefore = second;
+  tables.prepareLarge("big.vhd", secondText, second);
+  tables.join(project, "big.vhd", secondText, std::move(second));
+  EXPECT_TRUE(overtakenBefore.expired()) << "the overtaken text's parse is still held";
+
+  tables.prepareLarge("big.vhd", documents["big.vhd"], third);
+  tables.join(project, "big.vhd", documents["big.vhd"], third);
+  std::optional<RequestText> text;
+  auto answering = tables.of(project, documents, {}, "big.vhd", &text, true);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(&text->str(), third->text.get());
+  EXPECT_FALSE(answering->scopes->declarationTable.rowsWithKey("third").empty());
+  EXPECT_TRUE(answering->scopes->declarationTable.rowsWithKey("first").empty());
+  EXPECT_TRUE(answering->scopes->declarationTable.rowsWithKey("second").empty());
+}
+
 // A name's path, but held on the thread named by `holdOn` until `letGo` is set: the join of a large
 // document's rows, which asks it, is held halfway.
 struct HeldJoin {
