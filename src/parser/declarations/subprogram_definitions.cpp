@@ -37,7 +37,7 @@ std::string_view designatorText(const FunctionName& name) {
   return std::get<InfixFunction>(name).operatorSymbol;
 }
 
-// The body after a function specification, up to its closing designator, which must repeat the
+// The body after a function's header, up to its closing designator, which must repeat the
 // function's; from its declarative part on where its "is" was taken as read (`isAssumed`).
 Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, bool isAssumed, FunctionBody& body) {
   Seq seq(p);
@@ -54,7 +54,7 @@ Outcome parseFunctionBodyTail(Parser& p, const FunctionName& own, bool isAssumed
   return seq.ok();
 }
 
-// The body after a procedure specification, up to its closing name; the same for `isAssumed`.
+// The body after a procedure's header, up to its closing name; the same for `isAssumed`.
 Outcome parseProcedureBodyTail(Parser& p, bool isAssumed, ProcedureDef& out) {
   Seq seq(p);
   if (!isAssumed && !seq(reservedKw(p, Kw::Is))) return seq.fail();
@@ -65,7 +65,7 @@ Outcome parseProcedureBodyTail(Parser& p, bool isAssumed, ProcedureDef& out) {
   return seq.ok();
 }
 
-// Where the rest of a subprogram's specification that began at `start` broke: its error takes in
+// Where the rest of a subprogram's header that began at `start` broke: its error takes in
 // that of the subprogram instantiation tried on the same text first, as when the declaration
 // failed as a whole, and where that one read farther ("function f is (a"), its skip starts there.
 void takeInInstantiationError(Parser& p, const State& start) {
@@ -83,7 +83,7 @@ void takeInInstantiationError(Parser& p, const State& start) {
   if (instantiation.at.off > failedAt.off) p.s = instantiation.at;
 }
 
-// Whether a body's "is" or a declaration's ";" follows a subprogram's specification, as they must;
+// Whether a body's "is" or a declaration's ";" follows a subprogram's header, as they must;
 // nothing is read. Where neither does, it fails as the ";" would after the body that did not begin.
 Outcome bodyOrSemicolonNext(Parser& p) {
   if (atKeyword(p, Kw::Is)) return p.okEmpty();
@@ -95,14 +95,14 @@ Outcome bodyOrSemicolonNext(Parser& p) {
   return p.okEmpty();
 }
 
-// The rest of a specification after its first word (which left `pending`), read so that a fault
+// The rest of a subprogram's header after its first word (which left `pending`), read so that a fault
 // in it, or neither a body's "is" nor a declaration's ";" after it, costs the subprogram nothing
 // (see recoverSubprogramHeader); `onFailure` runs where it breaks. Where that finds no place to
 // resume, a rest that read is read again as it stands, and what follows it is the caller's; but
 // where "begin" begins the next line, the line lacks the body's "is": the error is recorded and `isAssumed`
 // set, so that the body is read on as if it stood there.
 template <class Rest, class OnFailure>
-Outcome recoverSpecificationRest(Parser& p, const Hints& pending, bool& isAssumed, Rest&& rest,
+Outcome recoverSubprogramHeaderRest(Parser& p, const Hints& pending, bool& isAssumed, Rest&& rest,
                                  OnFailure&& onFailure) {
   isAssumed = false;
   const State at = p.s;
@@ -121,7 +121,7 @@ Outcome recoverSpecificationRest(Parser& p, const Hints& pending, bool& isAssume
   const Err failed = p.err;
   p.s = at;
   const Outcome again = rest(p);
-  // Only a "begin" that begins its line right after the specification: one inside a line, or one
+  // Only a "begin" that begins its line right after the subprogram's header: one inside a line, or one
   // after an "is" that the rest took in, tells nothing of what the line lacks.
   if (isOk(again) && atKeyword(p, Kw::Begin) && beginsLaterLine(p.text, p.s.off) &&
       !wordEndsAt(p.text, lastTokenEnd(p.text, p.s.off), "is")) {
@@ -148,7 +148,7 @@ Outcome parseFunctionDefinition(Parser& p, FunctionDef& out) {
   bool purity = false;
   bool isAssumed = false;
   if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
-  if (!seq(recoverSpecificationRest(
+  if (!seq(recoverSubprogramHeaderRest(
           p, seq.pending(), isAssumed,
           [&](Parser& q) { return parseFunctionSpecificationRest(q, purity, out.specification); },
           [&](Parser& q) {
@@ -171,7 +171,7 @@ Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
   bool isAssumed = false;
-  if (!seq(recoverSpecificationRest(
+  if (!seq(recoverSubprogramHeaderRest(
           p, seq.pending(), isAssumed, [&](Parser& q) { return parseProcedureSpecificationRest(q, out.specification); },
           [&](Parser& q) { takeInInstantiationError(q, start); })))
     return seq.fail();

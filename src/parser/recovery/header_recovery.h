@@ -28,7 +28,7 @@ Outcome noResume(Parser& p);
 // body, a subprogram or a unit, or ends one.
 Outcome parameterListCannotGoOn(Parser& p);
 
-// Where the text after a broken subprogram specification can be no more of it: a word that
+// Where the text after a broken subprogram header can be no more of it: a word that
 // begins a body, a statement, a subprogram or a unit, or ends one.
 Outcome subprogramHeaderCannotGoOn(Parser& p);
 
@@ -178,14 +178,14 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
   return recoverHeaderThrough(p, header, closer, resume, stop, closer);
 }
 
-// The rest of a subprogram's specification, after its first word (which left `pending`), read so
+// The rest of a subprogram's header, after its first word (which left `pending`), read so
 // that a fault in it costs the subprogram nothing: where `rest` breaks, its error is recorded and
 // the input is skipped to the "is" that begins the body or to the ";" that ends a declaration
 // (outside parentheses, both left in the input), and the subprogram then reads on as usual, so its
 // own "end" closes it. A ")" that closes nothing is a stray one. Where a "(" was left open, an
 // "is" that ends its line begins the body all the same: inside a list, an "is" is an interface
 // subprogram's default, which "<>" or a name follows. Where the skip meets first what no
-// specification holds, the failure stands.
+// subprogram header holds, the failure stands.
 template <class Rest>
 Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
   OpenParentheses outside(p.text, p.s.off, OpenParentheses::Unopened::Stray);

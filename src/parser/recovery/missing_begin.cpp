@@ -19,7 +19,7 @@ constexpr std::array kSequentialWords = {Kw::If,     Kw::Case,   Kw::For,  Kw::W
                                          Kw::Report, Kw::Assert, Kw::Null, Kw::Return, Kw::Exit, Kw::Next};
 
 // Words that begin a concurrent statement and no declaration of an architecture or a block
-// ("for" begins a configuration specification there).
+// ("for" begins a binding of components (`for u : c use ...`) there).
 constexpr std::array kConcurrentWords = {Kw::Process, Kw::Block, Kw::Assert, Kw::Postponed, Kw::With};
 
 // Words that follow a concurrent statement's label ("for" and "if" of a generate).

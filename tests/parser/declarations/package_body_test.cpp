@@ -62,7 +62,7 @@ TEST(PackageBodyDeclarativeItem, FailuresOfTheChoice) {
   // Committed forms without recovery of their own.
   for (std::string_view text : {"procedure p (x : bit) begin", "function f return bit end"})
     EXPECT_EQ(runItem(text).result, ConsumedError) << text;
-  // A broken specification is its one error; the declaration reads on to its ";".
+  // A broken subprogram header is its one error; the declaration reads on to its ";".
   const ParseRun impureProcedure = runItem("impure procedure p;");
   EXPECT_EQ(impureProcedure.result, ConsumedOk) << impureProcedure.error;
   EXPECT_EQ(impureProcedure.errors.size(), 1u);
@@ -127,7 +127,7 @@ TEST(PackageBody, BrokenItemsCostOnlyThemselves) {
       // "alias", "signal" and "file" are no stop words: the declaration after is lost.
       {"p is subtype s is signal t : bit; end;", "p[]", 1},
       {"p is signal s : bit signal t : bit; end;", "p[]", 1},
-      // A subprogram broken after its specification reads on to its ";" and is kept.
+      // A subprogram broken after its header reads on to its ";" and is kept.
       {"p is procedure q (x : bit) x; constant c : bit := '0'; end;", "p[procedure constant]", 1},
       {"p is function f return bit is begin return '0'; end function f constant c : bit := '0'; end;", "p[constant]",
        1},

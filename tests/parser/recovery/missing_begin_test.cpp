@@ -36,7 +36,7 @@ TEST(MissingBegin, StatementsBeginWhereNoDeclarationCan) {
       // A misspelt declaration word is followed by a name; a name and ":" by a type.
       {"sigal s : bit; end;", S::Concurrent, false},
       {"s : bit; end;", S::Concurrent, false},
-      // "for" begins a configuration specification among concurrent parts' items.
+      // "for" begins a binding of components (`for u : c use ...`) among concurrent parts' items.
       {"for all : c use entity work.e; end;", S::Concurrent, false},
       {"if c then x := 1; end if; end;", S::None, false},
   };

@@ -495,7 +495,7 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"unexpected token 'begin' in a concurrent statement list",
        inArchitecture("p_main :\n  begin\n    if s = '1' then\n      t <= s;\n    end if;\n    wait;\n  end process;"),
        V{"7:3"}},
-      // A broken subprogram specification: the body after its "is" reads on, and its "end" closes it.
+      // A broken subprogram header: the body after its "is" reads on, and its "end" closes it.
       {"an identifier is expected instead of '('",
        "package p is\nend package p;\npackage body p is\n  function  (a : integer) return integer is\n  begin\n"
        "    return a;\n  end function;\nend package body p;\n",
@@ -517,7 +517,7 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\nend package p;\npackage body p is\n  function f is (a : integer) return integer is\n  begin\n"
        "    return a;\n  end function;\nend package body p;\n",
        V{"4:17"}},
-      // A "(" left open, or a ")" too many, before the "is" that ends the specification's line.
+      // A "(" left open, or a ")" too many, before the "is" that ends the subprogram header's line.
       {"';' or ')' expected after interface",
        "package p is\nend package p;\npackage body p is\n  function f (a : integer := 1 return integer is\n  begin\n"
        "    return a;\n  end function;\nend package body p;\n",
