@@ -13,18 +13,12 @@ namespace corvane::parser {
 
 using namespace syntax;
 
-namespace {
-
-Outcome generateKeyword(Parser& p) { return reservedKw(p, Kw::Generate); }
-
-}  // namespace
-
 Outcome parseForGenerate(Parser& p, const OwnName& label, ForGenerate& out) {
   Seq seq(p);
   ParameterSpecification parameter;
   // A broken scheme, or a broken "generate", costs the statement nothing but its error.
   auto scheme = [&](Parser& q) { return parseParameterSpecification(q, parameter); };
-  if (!seq(recoverHeader<generateKeyword>(p, Hints(), scheme))) return seq.fail();
+  if (!seq(recoverHeader<reservedWord<Kw::Generate>>(p, Hints(), scheme))) return seq.fail();
   if (!seq(withSpan(p, out.generateBody, [](Parser& q, GenerateBody& body) {
         return parseGenerateStatementBody(q, ConcurrentListEnd::End, {}, body);
       })))

@@ -20,8 +20,6 @@ using namespace syntax;
 
 namespace {
 
-Outcome generateKeyword(Parser& p) { return reservedKw(p, Kw::Generate); }
-
 // A located branch body after its "generate", whose own "end" repeats the alternative's label.
 Outcome parseLocatedBranchBody(Parser& p, const OwnName& alternative, Spanned<GenerateBody>& body) {
   return withSpan(p, body, [&](Parser& q, GenerateBody& read) { return parseGenerateBranchBody(q, alternative, read); });
@@ -30,7 +28,7 @@ Outcome parseLocatedBranchBody(Parser& p, const OwnName& alternative, Spanned<Ge
 // "generate" and a located branch body.
 Outcome parseGenerateBranch(Parser& p, const OwnName& alternative, Spanned<GenerateBody>& body) {
   Seq seq(p);
-  if (!seq(generateKeyword(p))) return seq.fail();
+  if (!seq(reservedKw(p, Kw::Generate))) return seq.fail();
   if (!seq(parseLocatedBranchBody(p, alternative, body))) return seq.fail();
   return seq.ok();
 }
@@ -78,7 +76,7 @@ Outcome parseIfGenerate(Parser& p, IfGenerate& out) {
   // A broken condition, or a broken "generate", costs the statement nothing but its error.
   const Hints pending = seq.pending();
   auto condition = [&](Parser& q) { return parseIfGenerateHead(q, out.ifCondition); };
-  if (!seq(recoverHeader<generateKeyword>(p, pending, condition))) return seq.fail();
+  if (!seq(recoverHeader<reservedWord<Kw::Generate>>(p, pending, condition))) return seq.fail();
   if (!seq(parseLocatedBranchBody(p, alternative, out.ifBody))) return seq.fail();
   if (!seq(parseIfGenerateBranch(p, elsifBodies))) return seq.fail();
   if (!seq(parseElseGenerateBranch(p, out.elseBody))) return seq.fail();

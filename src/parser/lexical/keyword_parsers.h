@@ -32,6 +32,13 @@ inline Outcome reservedKw(Parser& p, Kw k) {
   return reservedKwAfterStart(p, k);
 }
 
+// The same as a plain function of the parser, for what takes a parser as a template argument
+// (a header's closer, say).
+template <Kw k>
+Outcome reservedWord(Parser& p) {
+  return reservedKw(p, k);
+}
+
 // A reserved word that may be left out without changing the tree: when it is not there, an
 // empty success that leaves the keyword pending (unless its letters stood before an identifier
 // character). `present` tells which.

@@ -67,18 +67,11 @@ Outcome parseCaseAlternatives(Parser& p, syntax::List<Spanned<ProcessCase>>& out
   return r;
 }
 
-namespace {
-
-Outcome isKeyword(Parser& p) { return reservedKw(p, Kw::Is); }
-Outcome whenKeyword(Parser& p) { return reservedKw(p, Kw::When); }
-
-}  // namespace
-
 Outcome parseCaseStatementBody(Parser& p, syntax::ProcessCaseStatement& out) {
   Seq seq(p);
   // A broken selector, or a missing "is", costs the statement nothing but its error.
   auto selector = [&](Parser& q) { return parseCaseHead(q, out.selector); };
-  if (!seq(recoverHeader<isKeyword, whenKeyword>(p, Hints(), selector))) return seq.fail();
+  if (!seq(recoverHeader<reservedWord<Kw::Is>, reservedWord<Kw::When>>(p, Hints(), selector))) return seq.fail();
   if (!seq(parseCaseAlternatives(p, out.alternatives))) return seq.fail();
   return seq.ok();
 }

@@ -20,15 +20,13 @@ using syntax::ProcessIf;
 
 namespace {
 
-Outcome thenKeyword(Parser& p) { return reservedKw(p, Kw::Then); }
-
 // A branch's condition (read by `condition`) and its "then", then its statements up to "end",
 // "elsif" or "else". A broken condition costs the branch nothing but its error, which names what
 // the word before it left `pending`.
 template <class Condition>
 Outcome parseConditionalBranch(Parser& p, const Hints& pending, Condition&& condition, syntax::StatementList& out) {
   Seq seq(p);
-  if (!seq(recoverHeader<thenKeyword>(p, pending, condition))) return seq.fail();
+  if (!seq(recoverHeader<reservedWord<Kw::Then>>(p, pending, condition))) return seq.fail();
   if (!seq(parseSequentialStatements(p, StatementListEnd::EndElsifElse, out))) return seq.fail();
   return seq.ok();
 }

@@ -15,14 +15,12 @@ namespace corvane::parser {
 
 namespace {
 
-Outcome loopKeyword(Parser& p) { return reservedKw(p, Kw::Loop); }
-
 // A loop's iteration scheme (read by `scheme`) and "loop", then the body. A broken scheme costs
 // the loop nothing but its error.
 template <class Scheme>
 Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syntax::StatementList& out) {
   Seq seq(p);
-  if (!seq(recoverHeader<loopKeyword>(p, Hints(), scheme))) return seq.fail();
+  if (!seq(recoverHeader<reservedWord<Kw::Loop>>(p, Hints(), scheme))) return seq.fail();
   if (!seq(parseLoopBody(p, label, out))) return seq.fail();
   return seq.ok();
 }
