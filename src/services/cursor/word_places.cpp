@@ -12,8 +12,10 @@ namespace {
 constexpr std::uint32_t kHashStart = 2166136261u;
 constexpr std::uint32_t kHashStep = 16777619u;
 
-// The hash of the word's key; an ASCII word is lower-cased as it is read, as its key is.
-std::uint32_t hashOfWord(std::string_view word) {
+}  // namespace
+
+// An ASCII word is lower-cased as it is read, as its key is.
+std::uint32_t WordPlaces::hashOfWord(std::string_view word) {
   std::uint32_t hash = kHashStart;
   for (char c : word) {
     if (static_cast<unsigned char>(c) >= 0x80) return WordPlaces::hashOfKey(parser::nameKey(word));
@@ -21,8 +23,6 @@ std::uint32_t hashOfWord(std::string_view word) {
   }
   return hash;
 }
-
-}  // namespace
 
 std::uint32_t WordPlaces::hashOfKey(std::string_view key) {
   std::uint32_t hash = kHashStart;
@@ -42,7 +42,7 @@ WordPlaces::WordPlaces(std::string_view text) {
 
 WordKeys::WordKeys(std::string_view text) {
   forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    if (piece == TextPiece::Word) hashes_.push_back(hashOfWord(text.substr(begin, end - begin)));
+    if (piece == TextPiece::Word) hashes_.push_back(WordPlaces::hashOfWord(text.substr(begin, end - begin)));
     return true;
   });
   std::sort(hashes_.begin(), hashes_.end());

@@ -27,6 +27,8 @@ class WordPlaces {
   }
 
   static std::uint32_t hashOfKey(std::string_view key);
+  // The hash of the key of `word` as the text writes it: hashOfKey(nameKey(word)).
+  static std::uint32_t hashOfWord(std::string_view word);
 
  private:
   std::vector<std::pair<std::uint32_t, std::uint32_t>> places_;  // the hash of a word's key and its offset, in order

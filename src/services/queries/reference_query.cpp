@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "parser/lexical/name_key.h"
+#include "parser/lexical/reserved_words.h"
 #include "services/cache/parse_cache.h"
 #include "services/cursor/text_pieces.h"
 #include "services/cursor/word_places.h"
@@ -21,6 +22,7 @@
 #include "services/queries/aliased_word.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
+#include "services/queries/parse_occurrences.h"
 #include "services/denotation/scopes/context_uses.h"
 #include "services/denotation/site/cursor_site.h"
 #include "services/denotation/scopes/known_libraries.h"
@@ -92,8 +94,7 @@ void forEachWordSpelled(const RequestText& text, const std::string& key, Referen
     return std::make_shared<const WordPlaces>(code);
   }));
   places->forEachCandidate(key, [&](std::size_t begin) {
-    std::size_t end = begin;
-    while (end < code.size() && parser::isWordOrNonAsciiByte(parser::byteAt(code, end))) ++end;
+    const std::size_t end = wordEndFrom(code, begin);
     if (spells(code.substr(begin, end - begin), key)) visit(begin, end);
   });
 }
@@ -176,6 +177,98 @@ struct AliasOfIt {
   std::size_t designator;
 };
 
+// The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
+ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
+  auto held = [&](const auto& table) -> ParseResultPtr {
+    for (const auto* row : table.rowsOfFile(file))
+      if (row->rowValue.parsed) return row->rowValue.parsed;
+    return nullptr;
+  };
+  ParseResultPtr parse = held(index.packageTable);
+  if (!parse) parse = held(index.packageBodyTable);
+  if (!parse) parse = held(index.entityTable);
+  if (!parse) parse = held(index.packageInstanceTable);
+  if (!parse) parse = held(index.configurationTable);
+  if (!parse) parse = held(index.contextTable);
+  return parse;
+}
+
+// A word spelled with the name asked about that denotes a declaration: `use`, the one asked about.
+struct DenotingWord {
+  std::size_t begin;
+  std::size_t end;
+  bool use;
+};
+
+// The table of what the words of `parse` denote, when it was made for these tables and the text
+// read as `file`: the words it holds need no resolving. A reserved word is in no table.
+std::shared_ptr<const ParseOccurrences> occurrencesFor(const parser::ParseResult& parse, const QueryTables& tables,
+                                                       const std::string& file, const std::string& key) {
+  if (parser::isReservedWord(key)) return nullptr;
+  std::shared_ptr<const ParseOccurrences> table = keptOccurrences(parse);
+  if (!table || table->file() != file || !table->tables().same(tables.index, tables.scopes)) return nullptr;
+  return table;
+}
+
+// The words of `code` spelled with `key` (of them, with `formalsOnly`, those followed by `=>`) that
+// the table says denote `declaration` and, with `withOthers`, those that denote another, in text order.
+std::vector<DenotingWord> wordsInTable(const ParseOccurrences& table, std::string_view code, const std::string& key,
+                                       const Loc& declaration, bool formalsOnly, bool withOthers) {
+  std::vector<DenotingWord> words;
+  auto take = [&](std::span<const uint32_t> begins, bool use) {
+    for (const uint32_t begin : begins) {
+      const std::size_t end = wordEndFrom(code, begin);
+      if (spells(code.substr(begin, end - begin), key) && (!formalsOnly || followedByArrow(code, end)))
+        words.push_back(DenotingWord{begin, end, use});
+    }
+  };
+  auto denotes = [&](const NamePlace& name) {
+    return name.line == 0 || declaration.name.line == 0 || name == declaration.name;
+  };
+  table.forEachOnLine(declaration.locFName, declaration.locLine, [&](const NamePlace& name, auto begins) {
+    if (denotes(name)) take(begins, true);
+  });
+  if (withOthers)
+    table.forEachDenoted([&](const std::string& file, const ParseOccurrences::Denoted& denoted, auto begins) {
+      if (file != declaration.locFName || denoted.line != declaration.locLine || !denotes(denoted.name))
+        take(begins, false);
+    });
+  std::sort(words.begin(), words.end(), [](const DenotingWord& a, const DenotingWord& b) { return a.begin < b.begin; });
+  return words;
+}
+
+// The words of `text` (of the file whose parse is `parse`, asked about as `file`) spelled with
+// `key` that denote `declaration` and, with `withOthers`, another declaration, in text order: read
+// from the parse's table where it holds them, else resolved. `held`, when given, is another parse
+// of the same text, whose table serves as well.
+std::vector<DenotingWord> denotingWords(const QueryContext& ide, const QueryTables& tables, const std::string& file,
+                                        const RequestText& text, const ParseResultPtr& parse, const std::string& key,
+                                        const Loc& declaration, int threads, ReferenceWork& work, bool formalsOnly,
+                                        bool withOthers) {
+  const std::string_view code = text;
+  std::shared_ptr<const ParseOccurrences> table = occurrencesFor(*parse, tables, file, key);
+  if (!table)
+    if (ParseResultPtr held = heldParseOf(*tables.index, parse->fileName);
+        held && held != parse && held->text && *held->text == code)
+      table = occurrencesFor(*held, tables, file, key);
+  std::vector<DenotingWord> words;
+  if (table) {
+    words = wordsInTable(*table, code, key, declaration, formalsOnly, withOthers);
+    work.spelled += words.size();
+    return words;
+  }
+  const std::shared_ptr<const SpelledWords> spelled =
+      wordsDenoting(ide, tables, file, text, parse, key, threads, work, formalsOnly);
+  std::vector<bool> denotes;
+  for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
+  for (const SpelledWords::Word& word : spelled->words) {
+    if (word.denotation < 0) continue;
+    const bool use = denotes[static_cast<std::size_t>(word.denotation)];
+    if (use || withOthers) words.push_back(DenotingWord{word.begin, word.end, use});
+  }
+  return words;
+}
+
 // The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
 // spelled with `key` denotes `declaration`, each at its name, in text order, named as the parse
 // names its file; the declaration's own name is not among them. `aliases`, when given, gets the
@@ -186,17 +279,13 @@ std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, 
                             const Loc& declaration, int threads, ReferenceWork& work,
                             std::vector<AliasOfIt>* aliases = nullptr, bool formalsOnly = false,
                             std::vector<Loc>* others = nullptr) {
-  const std::shared_ptr<const SpelledWords> spelled =
-      wordsDenoting(ide, tables, file, text, parse, key, threads, work, formalsOnly);
-  std::vector<bool> denotes;
-  for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
+  const std::vector<DenotingWord> words =
+      denotingWords(ide, tables, file, text, parse, key, declaration, threads, work, formalsOnly, others != nullptr);
   std::vector<Loc> uses;
   const std::string_view code = text;
   const text::LineIndex& lines = text.lines();
-  for (const SpelledWords::Word& word : spelled->words) {
-    if (word.denotation < 0) continue;
-    const bool use = denotes[static_cast<std::size_t>(word.denotation)];
-    if (!use && !others) continue;
+  for (const DenotingWord& word : words) {
+    const bool use = word.use;
     const std::size_t line = lines.lineIndexOf(word.begin);
     const std::string_view before = code.substr(lines.lineStart(line), word.begin - lines.lineStart(line));
     const auto lineNumber = static_cast<int64_t>(line) + 1;
@@ -242,22 +331,6 @@ constexpr char kWordKeys = 0;  // tells the table apart among those kept with a 
 const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
   return *std::static_pointer_cast<const WordKeys>(
       parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
-}
-
-// The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
-ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
-  auto held = [&](const auto& table) -> ParseResultPtr {
-    for (const auto* row : table.rowsOfFile(file))
-      if (row->rowValue.parsed) return row->rowValue.parsed;
-    return nullptr;
-  };
-  ParseResultPtr parse = held(index.packageTable);
-  if (!parse) parse = held(index.packageBodyTable);
-  if (!parse) parse = held(index.entityTable);
-  if (!parse) parse = held(index.packageInstanceTable);
-  if (!parse) parse = held(index.configurationTable);
-  if (!parse) parse = held(index.contextTable);
-  return parse;
 }
 
 // The parse of another file than the requested one, with its text, when the text names the key:

@@ -3,6 +3,7 @@
 // words only those spelled with the name are resolved, none where a unit's recorded rows tell it.
 
 #include "services/queries/reference_query.h"
+#include "services/queries/parse_occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -56,12 +57,20 @@ class ReferenceProject : public ::testing::Test {
     for (const auto& [file, text] : texts) {
       dir_.write(file, text);
       files.emplace_back(file, parser::runDesignFileParser(file, text));
+      parses_.push_back(files.back().second);
     }
     loadProjectModel(model_, {{"lib_a", files}}, 1);
     SourceKeys keys(dir_.path());
     ide_.pathMapping = [keys](const std::string& path) { return keys.keyOf(path); };
     ide_.libraryPatterns = buildLibraryPatterns("/nonexistent", {{"lib_a", {"a/*.vhd"}}});
     ide_.parses = std::make_shared<RequestParses>(keys);
+  }
+
+  // What every word of every file denotes, resolved ahead as a served project does.
+  void makeOccurrenceTables() {
+    for (const ParseResultPtr& parse : parses_)
+      makeOccurrences(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, parse,
+                      ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
   }
 
   // The references of the name at (line, column), both from 0, of `text` of `file`, each as
@@ -77,6 +86,7 @@ class ReferenceProject : public ::testing::Test {
   }
 
   testing::TempDir dir_;
+  std::vector<ParseResultPtr> parses_;
   ProjectModel model_;
   QueryContext ide_;
 };
@@ -112,6 +122,18 @@ TEST_F(EntityReferences, LookOnlyAtTheWordsSpelledWithTheNameInTheFilesThatSeeTh
   ReferenceWork again;
   EXPECT_EQ(references(2, 9, &again), first);
   EXPECT_EQ(again.spelled + again.resolved, 0u);
+}
+
+// Once every word is resolved ahead, a request resolves none, the formals of a map among them, but
+// in a file of architectures alone, of which the index keeps no parse to keep them with.
+TEST_F(EntityReferences, ReadTheWordsResolvedAhead) {
+  using V = std::vector<std::string>;
+  makeOccurrenceTables();
+  ReferenceWork port;
+  ReferenceWork generic;
+  EXPECT_EQ(references(2, 9, &port), (V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}));
+  EXPECT_EQ(references(1, 12, &generic), (V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
+  EXPECT_EQ(port.resolved + generic.resolved, 2u);  // gauge_rtl.vhd's `clk` and `N`
 }
 
 // An edited text is answered with its own places, although its parse is not made yet when the
@@ -160,6 +182,17 @@ TEST_F(UnitReferences, ResolveNoWordOfAFileThatNamesTheUnitOnlyWhereItsRowsDo) {
   ReferenceWork work;
   EXPECT_EQ(references(0, 0, 8, work), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
   EXPECT_EQ(work.resolved, 3u);  // the package's own name and the two of u2
+}
+
+// The words resolved ahead tell the rows that name another declaration, as resolving them does.
+TEST_F(UnitReferences, ReadTheWordsResolvedAhead) {
+  using V = std::vector<std::string>;
+  makeOccurrenceTables();
+  ReferenceWork package;
+  ReferenceWork entity;
+  EXPECT_EQ(references(0, 0, 8, package), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
+  EXPECT_EQ(references(3, 0, 7, entity), V{});
+  EXPECT_EQ(package.resolved + entity.resolved, 0u);
 }
 
 // An instance's name that the tables record for the entity but that names a component is no use of
