@@ -44,6 +44,7 @@ class WordKeys {
   bool mayHold(std::string_view key) const {
     return std::binary_search(hashes_.begin(), hashes_.end(), WordPlaces::hashOfKey(key));
   }
+  const std::vector<std::uint32_t>& hashes() const { return hashes_; }
 
  private:
   std::vector<std::uint32_t> hashes_;  // sorted

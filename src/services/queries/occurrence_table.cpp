@@ -49,6 +49,7 @@ class KeptNames {
 };
 
 constexpr char kKeptNamesTable = 0;  // tells the table apart among those kept with a parse
+constexpr char kWordKeys = 0;        // likewise
 
 }  // namespace
 
@@ -85,6 +86,30 @@ std::size_t SpelledWords::heldBytes() const {
 bool TablesIdentity::same(const std::shared_ptr<const void>& otherIndex,
                           const std::shared_ptr<const void>& otherScopes) const {
   return sameOwner(index, otherIndex) && sameOwner(scopes, otherScopes);
+}
+
+bool TablesIdentity::same(const TablesIdentity& other) const {
+  return same(other.index.lock(), other.scopes.lock());
+}
+
+ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
+  auto held = [&](const auto& table) -> ParseResultPtr {
+    for (const auto* row : table.rowsOfFile(file))
+      if (row->rowValue.parsed) return row->rowValue.parsed;
+    return nullptr;
+  };
+  ParseResultPtr parse = held(index.packageTable);
+  if (!parse) parse = held(index.packageBodyTable);
+  if (!parse) parse = held(index.entityTable);
+  if (!parse) parse = held(index.packageInstanceTable);
+  if (!parse) parse = held(index.configurationTable);
+  if (!parse) parse = held(index.contextTable);
+  return parse;
+}
+
+const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
+  return *std::static_pointer_cast<const WordKeys>(
+      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
 }
 
 std::shared_ptr<const SpelledWords> spelledWordsOf(const parser::ParseResult& parse, const std::string& key,

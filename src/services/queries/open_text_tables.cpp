@@ -1,11 +1,37 @@
 #include "services/queries/open_text_tables.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "services/index/index_watcher.h"
 #include "services/queries/entity_snippets.h"
+#include "services/queries/parse_occurrences.h"
 
 namespace corvane::services {
 
 namespace {
+
+// What changes where the rows of `before`'s text (none where the file had no parse) give way to
+// those of `after`'s, added to `change`. A parse of the same text changes no denotation: it takes
+// the table of what the words of `before` denote.
+void addChange(TablesChange& change, const ParseResultPtr& before, const ParseResultPtr& after) {
+  if (before && before->text && after->text && *before->text == *after->text) {
+    keepOccurrencesOf(*after, *before);
+    return;
+  }
+  std::vector<uint32_t> keys;
+  for (const ParseResultPtr& parse : {before, after}) {
+    if (!parse || !parse->text) continue;
+    change.files.push_back(parse->fileName);
+    const std::vector<uint32_t>& words = wordKeysOf(*parse).hashes();
+    keys.clear();
+    std::set_union(change.keys.begin(), change.keys.end(), words.begin(), words.end(), std::back_inserter(keys));
+    change.keys.swap(keys);
+  }
+  std::sort(change.files.begin(), change.files.end());
+  change.files.erase(std::unique(change.files.begin(), change.files.end()), change.files.end());
+}
+
 std::shared_ptr<const QueryTables> tablesOf(const std::shared_ptr<const Database>& index,
                                             const std::shared_ptr<const ScopeTables>& scopes) {
   return std::make_shared<const QueryTables>(QueryTables{index, scopes, index});
@@ -36,6 +62,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   }
   Database index = *made_->index;
   ScopeTables scopes = *made_->scopes;
+  TablesChange change = made_->change ? *made_->change : TablesChange{TablesIdentity{made_->index, made_->scopes}, {}, {}};
   bool changed = false;
   bool sameSnippets = true;
   for (const auto& [key, file] : wanted) {
@@ -43,6 +70,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     if (applied != applied_.end() && applied->second == file->parse) continue;
     changed = true;
     std::vector<Completion> before = fileEntitySnippets(index, key);
+    addChange(change, heldParseOf(index, key), file->parse);
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
     index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
@@ -55,7 +83,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   std::shared_ptr<const Database> snippetIndex = sameSnippets ? made_->snippetIndex : madeIndex;
   made_ = std::make_shared<const QueryTables>(
       QueryTables{std::move(madeIndex), std::make_shared<const ScopeTables>(std::move(scopes)),
-                  std::move(snippetIndex)});
+                  std::move(snippetIndex), std::make_shared<const TablesChange>(std::move(change))});
   return made_;
 }
 

@@ -131,9 +131,15 @@ std::shared_ptr<const ParseOccurrences> keptOccurrences(const parser::ParseResul
   return slotOf(parse).table.load(std::memory_order_acquire);
 }
 
-void makeOccurrences(const QueryContext& ide, const QueryTables& tables, const ParseResultPtr& parse,
+void keepOccurrencesOf(const parser::ParseResult& parse, const parser::ParseResult& same) {
+  if (std::shared_ptr<const ParseOccurrences> table = keptOccurrences(same))
+    slotOf(parse).table.store(std::move(table), std::memory_order_release);
+}
+
+void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+                     const std::shared_ptr<const ScopeTables>& scopes, const ParseResultPtr& parse,
                      const std::string& file, const std::function<bool()>& between) {
-  if (!parse || !parse->succeeded() || !parse->text || !tables.index || !tables.scopes) return;
+  if (!parse || !parse->succeeded() || !parse->text || !index || !scopes) return;
   const std::string_view code = *parse->text;
   if (code.size() > UINT32_MAX) return;
   std::vector<uint32_t> spelled;
@@ -155,7 +161,7 @@ void makeOccurrences(const QueryContext& ide, const QueryTables& tables, const P
     const ImplicitOperationsKept implicit;
     for (std::size_t i = run; i < std::min(spelled.size(), run + kWordsPerRun); ++i) {
       std::optional<Loc> denotation =
-          occurrenceDenotation(ide, *tables.scopes, *tables.index, occurrenceAt(file, text, spelled[i]), parse);
+          occurrenceDenotation(ide, *scopes, *index, occurrenceAt(file, text, spelled[i]), parse);
       if (!denotation) continue;
       auto [found, added] = known.try_emplace(*denotation, static_cast<uint32_t>(denotations.size()));
       if (added) denotations.push_back(std::move(*denotation));
@@ -163,7 +169,7 @@ void makeOccurrences(const QueryContext& ide, const QueryTables& tables, const P
       at.push_back(found->second);
     }
   }
-  auto made = std::make_shared<const ParseOccurrences>(file, TablesIdentity{tables.index, tables.scopes},
+  auto made = std::make_shared<const ParseOccurrences>(file, TablesIdentity{index, scopes},
                                                        std::move(begins), denotations, at);
   slotOf(*parse).table.store(std::move(made), std::memory_order_release);
 }

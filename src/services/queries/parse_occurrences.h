@@ -18,8 +18,8 @@
 
 #include "services/editor/editor_records.h"
 #include "services/queries/occurrence_table.h"
-#include "services/queries/open_text_tables.h"
 #include "services/denotation/scopes/query_context.h"
+#include "services/scope/scope_tables.h"
 
 namespace corvane::services {
 
@@ -81,11 +81,15 @@ class ParseOccurrences {
 
 // The table kept with `parse`, if one is made.
 std::shared_ptr<const ParseOccurrences> keptOccurrences(const parser::ParseResult& parse);
+// Keeps with `parse` the table kept with `same`, a parse of the same text.
+void keepOccurrencesOf(const parser::ParseResult& parse, const parser::ParseResult& same);
 
-// Resolves every word of `parse` (a parse the index keeps) against `tables`, read as the file
-// `file`, as a references request resolves each, and keeps the table with the parse. Calls
-// `between()` between runs of words; stops, keeping nothing, when it returns false.
-void makeOccurrences(const QueryContext& ide, const QueryTables& tables, const ParseResultPtr& parse,
+// Resolves every word of `parse` (a parse the index keeps) against the tables `index` and
+// `scopes`, read as the file `file`, as a references request resolves each, and keeps the table
+// with the parse. Calls `between()` between runs of words; stops, keeping nothing, when it
+// returns false.
+void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+                     const std::shared_ptr<const ScopeTables>& scopes, const ParseResultPtr& parse,
                      const std::string& file, const std::function<bool()>& between);
 
 }  // namespace corvane::services

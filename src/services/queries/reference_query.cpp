@@ -177,22 +177,6 @@ struct AliasOfIt {
   std::size_t designator;
 };
 
-// The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
-ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
-  auto held = [&](const auto& table) -> ParseResultPtr {
-    for (const auto* row : table.rowsOfFile(file))
-      if (row->rowValue.parsed) return row->rowValue.parsed;
-    return nullptr;
-  };
-  ParseResultPtr parse = held(index.packageTable);
-  if (!parse) parse = held(index.packageBodyTable);
-  if (!parse) parse = held(index.entityTable);
-  if (!parse) parse = held(index.packageInstanceTable);
-  if (!parse) parse = held(index.configurationTable);
-  if (!parse) parse = held(index.contextTable);
-  return parse;
-}
-
 // A word spelled with the name asked about that denotes a declaration: `use`, the one asked about.
 struct DenotingWord {
   std::size_t begin;
@@ -200,14 +184,22 @@ struct DenotingWord {
   bool use;
 };
 
-// The table of what the words of `parse` denote, when it was made for these tables and the text
-// read as `file`: the words it holds need no resolving. A reserved word is in no table.
+// The table of what the words of `parse` denote, when it serves these tables and the text read as
+// `file` for the words spelled with `key` that may denote `declaration`: made for these very
+// tables, or for those they were made from where no changed file's words are spelled so and the
+// declaration is not in a changed file. A reserved word is in no table.
 std::shared_ptr<const ParseOccurrences> occurrencesFor(const parser::ParseResult& parse, const QueryTables& tables,
-                                                       const std::string& file, const std::string& key) {
+                                                       const std::string& file, const std::string& key,
+                                                       const Loc& declaration) {
   if (parser::isReservedWord(key)) return nullptr;
   std::shared_ptr<const ParseOccurrences> table = keptOccurrences(parse);
-  if (!table || table->file() != file || !table->tables().same(tables.index, tables.scopes)) return nullptr;
-  return table;
+  if (!table || table->file() != file) return nullptr;
+  if (table->tables().same(tables.index, tables.scopes)) return table;
+  const TablesChange* change = tables.change.get();
+  if (!change || !change->from.same(table->tables())) return nullptr;
+  const bool changed = std::binary_search(change->keys.begin(), change->keys.end(), WordPlaces::hashOfKey(key)) ||
+                       std::binary_search(change->files.begin(), change->files.end(), declaration.locFName);
+  return changed ? nullptr : table;
 }
 
 // The words of `code` spelled with `key` (of them, with `formalsOnly`, those followed by `=>`) that
@@ -246,11 +238,11 @@ std::vector<DenotingWord> denotingWords(const QueryContext& ide, const QueryTabl
                                         const Loc& declaration, int threads, ReferenceWork& work, bool formalsOnly,
                                         bool withOthers) {
   const std::string_view code = text;
-  std::shared_ptr<const ParseOccurrences> table = occurrencesFor(*parse, tables, file, key);
+  std::shared_ptr<const ParseOccurrences> table = occurrencesFor(*parse, tables, file, key, declaration);
   if (!table)
     if (ParseResultPtr held = heldParseOf(*tables.index, parse->fileName);
         held && held != parse && held->text && *held->text == code)
-      table = occurrencesFor(*held, tables, file, key);
+      table = occurrencesFor(*held, tables, file, key, declaration);
   std::vector<DenotingWord> words;
   if (table) {
     words = wordsInTable(*table, code, key, declaration, formalsOnly, withOthers);
@@ -323,14 +315,6 @@ bool mentions(std::string_view text, const std::string& key) {
     return false;
   });
   return found;
-}
-
-constexpr char kWordKeys = 0;  // tells the table apart among those kept with a parse
-
-// The keys of the words of a parse's text, kept with it.
-const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
-  return *std::static_pointer_cast<const WordKeys>(
-      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
 }
 
 // The parse of another file than the requested one, with its text, when the text names the key:

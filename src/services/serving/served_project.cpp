@@ -105,7 +105,7 @@ class TablesAhead {
         const std::string path = query_.parses->keys().fileSystemPath(parse->fileName);
         fileLibraryKey(query_, path);
         // What every word denotes, resolved as a references request resolves it in another file.
-        makeOccurrences(query_, tables_, parse, path, [&] {
+        makeOccurrences(query_, tables_.index, tables_.scopes, parse, path, [&] {
           waitWhileRequestsRun(stopping_);
           return !stopping_;
         });

@@ -435,7 +435,8 @@ class ReferenceCases : public ::testing::Test {
   // What every word of every file denotes, resolved ahead as a served project does.
   void makeOccurrenceTables() {
     for (const ParseResultPtr& parse : parses_)
-      makeOccurrences(ide_, tables(), parse, ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
+      makeOccurrences(ide_, model_.index.load(), model_.scopes.load(), parse,
+                      ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
   }
 
   std::vector<std::string> referencesOf(const Place& at, ReferenceWork* work = nullptr) {

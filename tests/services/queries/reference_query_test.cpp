@@ -3,6 +3,7 @@
 // words only those spelled with the name are resolved, none where a unit's recorded rows tell it.
 
 #include "services/queries/reference_query.h"
+#include "services/queries/open_text_tables.h"
 #include "services/queries/parse_occurrences.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ class ReferenceProject : public ::testing::Test {
   // What every word of every file denotes, resolved ahead as a served project does.
   void makeOccurrenceTables() {
     for (const ParseResultPtr& parse : parses_)
-      makeOccurrences(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, parse,
+      makeOccurrences(ide_, model_.index.load(), model_.scopes.load(), parse,
                       ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
   }
 
@@ -77,9 +78,14 @@ class ReferenceProject : public ::testing::Test {
   // "file:line:column".
   std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
                                         ReferenceWork* work) {
+    return referencesIn(file, text, line, column, work, QueryTables{model_.index.load(), model_.scopes.load(), nullptr});
+  }
+  // The same, against `tables`.
+  std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
+                                        ReferenceWork* work, const QueryTables& tables) {
     std::vector<std::string> out;
     const RequestLocation request{dir_ / file, text, line, column};
-    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, work))
+    for (const Loc& loc : referencesAt(ide_, tables, request, work))
       out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
                     std::to_string(loc.name.character));
     return out;
@@ -134,6 +140,42 @@ TEST_F(EntityReferences, ReadTheWordsResolvedAhead) {
   EXPECT_EQ(references(2, 9, &port), (V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}));
   EXPECT_EQ(references(1, 12, &generic), (V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
   EXPECT_EQ(port.resolved + generic.resolved, 2u);  // gauge_rtl.vhd's `clk` and `N`
+}
+
+// An editor's text in place of its file's: what was resolved ahead still serves the words that no
+// changed text spells, where the declaration is not in a changed file.
+TEST_F(EntityReferences, ReadTheWordsResolvedAheadThatAnEditedTextLeavesAlone) {
+  makeOccurrenceTables();
+  OpenTextTables open(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}));
+  auto editing = [&](const char* file, const std::string& text) {
+    return open.tablesWith({{file, {"lib_a", parser::runDesignFileParser(file, text)}}});
+  };
+  using V = std::vector<std::string>;
+  const std::string above = "-- a line above\n";
+  struct Case {
+    const char* what;
+    const char* edited;
+    std::string text;
+    const char* asked;  // the file whose text is asked about: the edited one's, else the gauge's
+    int64_t line;
+    int64_t column;
+    V uses;
+    std::size_t resolved;
+  };
+  const std::vector<Case> cases{
+      {"the declaration moved down a line: its uses are resolved again", "a/gauge.vhd", above + kGauge,
+       "a/gauge.vhd", 2, 12, V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}, 3},
+      {"another file edited, which spells no word of the name", "a/other.vhd", above + kOther, "a/gauge.vhd", 1, 12,
+       V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}, 1},
+      {"another file edited, which spells the name", "a/other.vhd", above + kOther, "a/gauge.vhd", 2, 9,
+       V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}, 5},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(c.asked) == c.edited ? c.text : std::string(kGauge);
+    ReferenceWork work;
+    EXPECT_EQ(referencesIn(c.asked, text, c.line, c.column, &work, *editing(c.edited, c.text)), c.uses) << c.what;
+    EXPECT_EQ(work.resolved, c.resolved) << c.what;
+  }
 }
 
 // An edited text is answered with its own places, although its parse is not made yet when the
