@@ -26,7 +26,6 @@
 #include "services/denotation/scopes/context_uses.h"
 #include "services/denotation/site/cursor_site.h"
 #include "services/denotation/scopes/known_libraries.h"
-#include "services/denotation/scopes/region_tables.h"
 #include "services/cache/request_parses.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/scopes/scope_locations.h"
@@ -832,7 +831,6 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
 
 void makeReferenceTables(const parser::ParseResult& parse) {
   if (!parse.succeeded() || !parse.text) return;
-  makeRegionTables(parse);
   keepOpenTextRows(parse);
   wordKeysOf(parse);
 }

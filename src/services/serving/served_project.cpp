@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "services/denotation/scopes/known_libraries.h"
+#include "services/denotation/scopes/region_tables.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/project/library_patterns.h"
 #include "services/project/processor_count.h"
@@ -104,11 +105,13 @@ class TablesAhead {
         fileLibraryKey(query_, parse->fileName);
         const std::string path = query_.parses->keys().fileSystemPath(parse->fileName);
         fileLibraryKey(query_, path);
-        // What every word denotes, resolved as a references request resolves it in another file.
+        // What every word denotes, resolved as a references request resolves it in another file;
+        // the tables of the regions that resolving them made are read by no request after that.
         makeOccurrences(query_, tables_.index, tables_.scopes, parse, path, [&] {
           waitWhileRequestsRun(stopping_);
           return !stopping_;
         });
+        releaseRegionTables(*parse);
       });
     } catch (const std::exception&) {
       // Whatever was not made is made by the first request that needs it.
