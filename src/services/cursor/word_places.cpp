@@ -1,6 +1,7 @@
 #include "services/cursor/word_places.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "parser/lexical/name_key.h"
@@ -48,6 +49,15 @@ WordKeys::WordKeys(std::string_view text) {
   std::sort(hashes_.begin(), hashes_.end());
   hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
   hashes_.shrink_to_fit();
+}
+
+namespace {
+constexpr char kWordKeys = 0;  // tells the table apart among those kept with a parse
+}  // namespace
+
+const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
+  return *std::static_pointer_cast<const WordKeys>(
+      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
 }
 
 }  // namespace corvane::services

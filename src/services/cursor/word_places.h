@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "parser/parse_result.h"
+
 namespace corvane::services {
 
 class WordPlaces {
@@ -49,5 +51,8 @@ class WordKeys {
  private:
   std::vector<std::uint32_t> hashes_;  // sorted
 };
+
+// The keys of the words of a parse's text, made once and kept with it.
+const WordKeys& wordKeysOf(const parser::ParseResult& parse);
 
 }  // namespace corvane::services

@@ -10,10 +10,6 @@ namespace {
 // The names whose words a parse keeps at most.
 constexpr std::size_t kKeptNames = 32;
 
-bool sameOwner(const std::weak_ptr<const void>& kept, const std::shared_ptr<const void>& other) {
-  return !kept.owner_before(other) && !other.owner_before(kept) && !kept.expired();
-}
-
 // The words of one name, made once.
 struct NameWords {
   std::string key;
@@ -49,7 +45,6 @@ class KeptNames {
 };
 
 constexpr char kKeptNamesTable = 0;  // tells the table apart among those kept with a parse
-constexpr char kWordKeys = 0;        // likewise
 
 }  // namespace
 
@@ -81,35 +76,6 @@ std::size_t SpelledWords::heldBytes() const {
   std::size_t bytes = sizeof(*this) + words.capacity() * sizeof(Word);
   for (const Loc& loc : denotations) bytes += sizeof(Loc) + loc.locFName.capacity();
   return bytes;
-}
-
-bool TablesIdentity::same(const std::shared_ptr<const void>& otherIndex,
-                          const std::shared_ptr<const void>& otherScopes) const {
-  return sameOwner(index, otherIndex) && sameOwner(scopes, otherScopes);
-}
-
-bool TablesIdentity::same(const TablesIdentity& other) const {
-  return same(other.index.lock(), other.scopes.lock());
-}
-
-ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
-  auto held = [&](const auto& table) -> ParseResultPtr {
-    for (const auto* row : table.rowsOfFile(file))
-      if (row->rowValue.parsed) return row->rowValue.parsed;
-    return nullptr;
-  };
-  ParseResultPtr parse = held(index.packageTable);
-  if (!parse) parse = held(index.packageBodyTable);
-  if (!parse) parse = held(index.entityTable);
-  if (!parse) parse = held(index.packageInstanceTable);
-  if (!parse) parse = held(index.configurationTable);
-  if (!parse) parse = held(index.contextTable);
-  return parse;
-}
-
-const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
-  return *std::static_pointer_cast<const WordKeys>(
-      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
 }
 
 std::shared_ptr<const SpelledWords> spelledWordsOf(const parser::ParseResult& parse, const std::string& key,

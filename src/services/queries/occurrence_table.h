@@ -13,9 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "services/cursor/word_places.h"
 #include "services/editor/editor_records.h"
-#include "services/index/design_index.h"
+#include "services/model/tables_change.h"
 #include "services/project/project_parse_result.h"
 
 namespace corvane::services {
@@ -36,31 +35,6 @@ struct SpelledWords {
   void append(const SpelledWords& later);
   std::size_t heldBytes() const;
 };
-
-// The tables a denotation was found against: a word's denotation holds while they are the same.
-struct TablesIdentity {
-  std::weak_ptr<const void> index;
-  std::weak_ptr<const void> scopes;
-
-  bool same(const std::shared_ptr<const void>& otherIndex, const std::shared_ptr<const void>& otherScopes) const;
-  bool same(const TablesIdentity& other) const;
-};
-
-// How tables differ from the tables `from` they were made from: the rows of the files `files` (as
-// their parses name them) are those of other texts. Another file's word may denote otherwise only
-// where it is spelled like a word of those texts, before or after (`keys`: the hashes of their
-// words' keys), or where it denoted a declaration of theirs.
-struct TablesChange {
-  TablesIdentity from;
-  std::vector<std::string> files;  // sorted
-  std::vector<uint32_t> keys;      // sorted, each once
-};
-
-// The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
-ParseResultPtr heldParseOf(const Database& index, const std::string& file);
-
-// The keys of the words of a parse's text, kept with it.
-const WordKeys& wordKeysOf(const parser::ParseResult& parse);
 
 // The words of `parse` spelled with `key` and their denotations against the tables `index` and
 // `scopes`: kept with the parse when they were found against these very tables, else made by

@@ -1,8 +1,6 @@
 #include "services/queries/open_text_tables.h"
 
-#include <algorithm>
-#include <iterator>
-
+#include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
 #include "services/queries/entity_snippets.h"
 #include "services/queries/parse_occurrences.h"
@@ -11,35 +9,18 @@ namespace corvane::services {
 
 namespace {
 
-// What changes where the rows of `before`'s text (none where the file had no parse) give way to
-// those of `after`'s, added to `change`. A parse of the same text changes no denotation: it takes
-// the table of what the words of `before` denote.
-void addChange(TablesChange& change, const ParseResultPtr& before, const ParseResultPtr& after) {
-  if (before && before->text && after->text && *before->text == *after->text) {
-    keepOccurrencesOf(*after, *before);
-    return;
-  }
-  std::vector<uint32_t> keys;
-  for (const ParseResultPtr& parse : {before, after}) {
-    if (!parse || !parse->text) continue;
-    change.files.push_back(parse->fileName);
-    const std::vector<uint32_t>& words = wordKeysOf(*parse).hashes();
-    keys.clear();
-    std::set_union(change.keys.begin(), change.keys.end(), words.begin(), words.end(), std::back_inserter(keys));
-    change.keys.swap(keys);
-  }
-  std::sort(change.files.begin(), change.files.end());
-  change.files.erase(std::unique(change.files.begin(), change.files.end()), change.files.end());
-}
-
 std::shared_ptr<const QueryTables> tablesOf(const std::shared_ptr<const Database>& index,
-                                            const std::shared_ptr<const ScopeTables>& scopes) {
-  return std::make_shared<const QueryTables>(QueryTables{index, scopes, index});
+                                            const std::shared_ptr<const ScopeTables>& scopes,
+                                            std::shared_ptr<const TablesChange> change) {
+  return std::make_shared<const QueryTables>(QueryTables{index, scopes, index, std::move(change)});
 }
 }  // namespace
 
 std::shared_ptr<const QueryTables> OpenTextTables::modelTables() const {
-  return tablesOf(model_->index.load(), model_->scopes.load());
+  // The change is taken after the tables: it tells at least what they reflect.
+  std::shared_ptr<const Database> index = model_->index.load();
+  std::shared_ptr<const ScopeTables> scopes = model_->scopes.load();
+  return tablesOf(index, scopes, model_->changes.load());
 }
 
 std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
@@ -55,7 +36,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   bool incremental = made_ && baseIndex == baseIndex_ && baseScopes == baseScopes_;
   for (auto it = applied_.begin(); incremental && it != applied_.end(); ++it) incremental = wanted.count(it->first) > 0;
   if (!incremental) {
-    made_ = tablesOf(baseIndex, baseScopes);
+    made_ = tablesOf(baseIndex, baseScopes, model_->changes.load());
     baseIndex_ = std::move(baseIndex);
     baseScopes_ = std::move(baseScopes);
     applied_.clear();
@@ -70,7 +51,9 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     if (applied != applied_.end() && applied->second == file->parse) continue;
     changed = true;
     std::vector<Completion> before = fileEntitySnippets(index, key);
-    addChange(change, heldParseOf(index, key), file->parse);
+    // A parse of the same text takes the table of what the words of the one before denote.
+    if (ParseResultPtr held = heldParseOf(index, key); !change.add(held, file->parse))
+      keepOccurrencesOf(*file->parse, *held);
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
     index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);

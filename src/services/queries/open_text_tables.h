@@ -11,7 +11,7 @@
 #include <string>
 
 #include "services/model/project_model.h"
-#include "services/queries/occurrence_table.h"
+#include "services/model/tables_change.h"
 
 namespace corvane::services {
 

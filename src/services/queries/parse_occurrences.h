@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
-#include "services/queries/occurrence_table.h"
+#include "services/index/design_index.h"
+#include "services/model/tables_change.h"
 #include "services/denotation/scopes/query_context.h"
 #include "services/scope/scope_tables.h"
 

@@ -17,6 +17,7 @@
 #include "services/cursor/text_pieces.h"
 #include "services/cursor/word_places.h"
 #include "services/editor/large_document.h"
+#include "services/index/held_parse.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
 #include "services/queries/aliased_word.h"

@@ -217,6 +217,38 @@ class UnitReferences : public ReferenceProject {
   }
 };
 
+// A project of its own, beside a test's, for the answers a fresh start gives.
+class FreshProject : public ReferenceProject {
+ public:
+  explicit FreshProject(const std::vector<std::pair<std::string, std::string>>& texts) { load(texts); }
+  void TestBody() override {}
+  using ReferenceProject::referencesIn;
+};
+
+// A file changed on disk, as the watcher applies it: what was resolved ahead in the other files
+// still serves the names that its texts do not spell, and the answers are those of a project
+// loaded with the new text.
+TEST_F(UnitReferences, ReadTheWordsResolvedAheadThatAChangedFileLeavesAlone) {
+  makeOccurrenceTables();
+  const std::string moved = std::string("-- a line above\n") + kUnits[0][1];
+  dir_.write(kUnits[0][0], moved);
+  projectModelCallbacks(model_).onFileModified("lib_a", kUnits[0][0],
+                                               parser::runDesignFileParser(kUnits[0][0], moved));
+  const QueryTables tables = *OpenTextTables(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}))
+                                  .modelTables();
+  ReferenceWork constant;
+  ReferenceWork entity;
+  const std::vector<std::string> uses = referencesIn(kUnits[0][0], moved, 2, 11, &constant, tables);
+  EXPECT_EQ(referencesIn(kUnits[3][0], kUnits[3][1], 0, 7, &entity, tables), std::vector<std::string>{});
+  EXPECT_GT(constant.resolved, 0u);  // the constant's name is the changed file's word
+  EXPECT_EQ(entity.resolved, 0u);
+  std::vector<std::pair<std::string, std::string>> texts{{kUnits[0][0], moved}};
+  for (std::size_t i = 1; i < std::size(kUnits); ++i) texts.emplace_back(kUnits[i][0], kUnits[i][1]);
+  FreshProject fresh(texts);
+  EXPECT_EQ(uses, fresh.referencesIn(kUnits[0][0], moved, 2, 11, nullptr));
+  EXPECT_EQ(uses, (std::vector<std::string>{"u2.vhd:6:30"}));
+}
+
 // A file whose only words of the unit's name are its recorded use clauses after a library's name
 // is not resolved; one that also names it otherwise is.
 TEST_F(UnitReferences, ResolveNoWordOfAFileThatNamesTheUnitOnlyWhereItsRowsDo) {
