@@ -51,9 +51,9 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     if (applied != applied_.end() && applied->second == file->parse) continue;
     changed = true;
     std::vector<Completion> before = fileEntitySnippets(index, key);
-    // A parse of the same text takes the table of what the words of the one before denote.
+    // A parse of the same text reads the table of what the words of the one before denote.
     if (ParseResultPtr held = heldParseOf(index, key); !change.add(held, file->parse))
-      keepOccurrencesOf(*file->parse, *held);
+      shareOccurrences(*file->parse, held);
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
     index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);

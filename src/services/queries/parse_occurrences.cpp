@@ -22,9 +22,11 @@ namespace {
 // serve, and how long work ahead runs before it looks for requests to step aside for.
 constexpr std::size_t kWordsPerRun = 256;
 
-// Where the table of a parse is kept: made by the work ahead, read by the requests, replaced whole.
+// Where the table of a parse is kept: made by the work ahead, read by the requests, replaced whole;
+// or the parse of the same text whose table serves it, for as long as that parse lives.
 struct OccurrencesSlot {
   mutable std::atomic<std::shared_ptr<const ParseOccurrences>> table;
+  mutable std::atomic<std::weak_ptr<const parser::ParseResult>> sameText;
 };
 
 constexpr char kOccurrencesSlot = 0;  // tells the slot apart among the tables kept with a parse
@@ -128,12 +130,14 @@ std::size_t ParseOccurrences::heldBytes() const {
 }
 
 std::shared_ptr<const ParseOccurrences> keptOccurrences(const parser::ParseResult& parse) {
-  return slotOf(parse).table.load(std::memory_order_acquire);
+  const OccurrencesSlot& slot = slotOf(parse);
+  if (auto table = slot.table.load(std::memory_order_acquire)) return table;
+  const ParseResultPtr same = slot.sameText.load(std::memory_order_acquire).lock();
+  return same ? slotOf(*same).table.load(std::memory_order_acquire) : nullptr;
 }
 
-void keepOccurrencesOf(const parser::ParseResult& parse, const parser::ParseResult& same) {
-  if (std::shared_ptr<const ParseOccurrences> table = keptOccurrences(same))
-    slotOf(parse).table.store(std::move(table), std::memory_order_release);
+void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& same) {
+  if (same && same.get() != &parse) slotOf(parse).sameText.store(same, std::memory_order_release);
 }
 
 void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,

@@ -80,10 +80,11 @@ class ParseOccurrences {
   std::vector<uint32_t> words_;     // where each word begins, by declaration, each's in text order
 };
 
-// The table kept with `parse`, if one is made.
+// The table kept with `parse`, if one is made, else that of the parse it shares one with.
 std::shared_ptr<const ParseOccurrences> keptOccurrences(const parser::ParseResult& parse);
-// Keeps with `parse` the table kept with `same`, a parse of the same text.
-void keepOccurrencesOf(const parser::ParseResult& parse, const parser::ParseResult& same);
+// Lets `parse` read the table of `same`, a parse of the same text, once it is made and while
+// `same` lives.
+void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& same);
 
 // Resolves every word of `parse` (a parse the index keeps) against the tables `index` and
 // `scopes`, read as the file `file`, as a references request resolves each, and keeps the table

@@ -178,6 +178,19 @@ TEST_F(EntityReferences, ReadTheWordsResolvedAheadThatAnEditedTextLeavesAlone) {
   }
 }
 
+// An editor's text that is its file's reads the words resolved ahead in the file's parse, also
+// those resolved after the text was opened.
+TEST_F(EntityReferences, ReadTheWordsResolvedAheadInAnOpenTextThatIsItsFiles) {
+  OpenTextTables open(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}));
+  const std::shared_ptr<const QueryTables> tables =
+      open.tablesWith({{"a/host.vhd", {"lib_a", parser::runDesignFileParser("a/host.vhd", kHost)}}});
+  makeOccurrenceTables();
+  ReferenceWork work;
+  EXPECT_EQ(referencesIn("a/gauge.vhd", kGauge, 1, 12, &work, *tables),
+            (std::vector<std::string>{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
+  EXPECT_EQ(work.resolved, 1u);  // gauge_rtl.vhd's, of which the index keeps no parse
+}
+
 // An edited text is answered with its own places, although its parse is not made yet when the
 // request comes and the file's latest parse is of the text before the edit.
 TEST_F(EntityReferences, OfAnEditedTextStandWhereItPutsThem) {
