@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string_view>
@@ -567,14 +568,15 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
   return withSecondaryUnits(index, std::move(files));
 }
 
-// The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
-// needs no use clause: those whose words hold both the package's name and `key`. A file the index
-// keeps a parse of is told by the keys of its words; a file of architectures alone is read. Each
-// parse and each file is looked at once, side by side on every core: just after the project is
-// loaded, the keys of most parses are not made yet.
-std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database& index, const UnitKey& package,
-                                         const std::string& key) {
-  std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;  // each once, with its file
+// The parses that an index keeps, each once with its file, and the files of architectures alone,
+// of which it keeps none: found once for an index, for each request that looks at every file.
+struct HeldFiles {
+  std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;
+  std::vector<const std::string*> architecturesAlone;
+};
+
+HeldFiles heldFilesIn(const Database& index) {
+  HeldFiles held;
   std::unordered_set<const parser::ParseResult*> seenParses;
   std::unordered_set<std::string_view> heldFiles;  // those with a row that holds a parse
   auto add = [&](const auto& table) {
@@ -582,7 +584,7 @@ std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database
       const parser::ParseResult* parse = row.rowValue.parsed.get();
       if (!parse) return;
       heldFiles.insert(row.rowFile.str());
-      if (parse->text && seenParses.insert(parse).second) parses.emplace_back(parse, &row.rowFile.str());
+      if (parse->text && seenParses.insert(parse).second) held.parses.emplace_back(parse, &row.rowFile.str());
     });
   };
   add(index.packageTable);
@@ -591,12 +593,41 @@ std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database
   add(index.packageInstanceTable);
   add(index.configurationTable);
   add(index.contextTable);
-  std::vector<const std::string*> architecturesAlone;
   std::unordered_set<std::string_view> seenFiles;
   index.architectureTable.forEachRow([&](int64_t, const auto& row) {
     const std::string& file = row.rowFile.str();
-    if (!heldFiles.contains(file) && seenFiles.insert(file).second) architecturesAlone.push_back(&file);
+    if (!heldFiles.contains(file) && seenFiles.insert(file).second) held.architecturesAlone.push_back(&file);
   });
+  return held;
+}
+
+// Those of the index the latest request asked about, kept for the next: its pointers are read
+// only while the caller holds that index.
+std::shared_ptr<const HeldFiles> heldFilesOf(const std::shared_ptr<const Database>& index) {
+  static std::mutex mutex;
+  static std::weak_ptr<const Database> kept;
+  static std::shared_ptr<const HeldFiles> files;
+  {
+    std::lock_guard lock(mutex);
+    if (files && !kept.owner_before(index) && !index.owner_before(kept)) return files;
+  }
+  auto made = std::make_shared<const HeldFiles>(heldFilesIn(*index));
+  std::lock_guard lock(mutex);
+  kept = index;
+  files = made;
+  return made;
+}
+
+// The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
+// needs no use clause: those whose words hold both the package's name and `key`. A file the index
+// keeps a parse of is told by the keys of its words; a file of architectures alone is read. Each
+// parse and each file is looked at once, side by side on every core: just after the project is
+// loaded, the keys of most parses are not made yet.
+std::set<std::string> filesNamingPackage(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+                                         const UnitKey& package, const std::string& key) {
+  const std::shared_ptr<const HeldFiles> held = heldFilesOf(index);
+  const auto& parses = held->parses;
+  const auto& architecturesAlone = held->architecturesAlone;
   std::vector<char> naming(parses.size() + architecturesAlone.size());
   forEachIndexOnThreads(naming.size(), processorCount(), [&](std::size_t i) {
     if (i < parses.size()) {
@@ -788,7 +819,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
       files = filesSeeingPackageItems(scopes, index, *package);
-      files.merge(filesNamingPackage(ide, index, *package, key));
+      files.merge(filesNamingPackage(ide, tables.index, *package, key));
       if (memberOfPackageType(index, *package, *declaration))
         files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
       else if (parameterOfPackageSubprogram(index, *package, *declaration))
