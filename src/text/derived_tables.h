@@ -21,6 +21,9 @@ class DerivedTables {
   // made meanwhile. A thread that works ahead (`WorkingAhead`) never waits: it makes the table
   // itself, and keeps it unless a reader made it meanwhile; no reader waits for it either.
   std::shared_ptr<const void> get(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
+  // Lets the table told apart by `key` go, if it is made: the next reader makes it again, and the
+  // readers that hold it keep it meanwhile.
+  void release(const void* key) const;
 
  private:
   // A project keeps hundreds of thousands of tables: their state takes a byte, waited on as a futex.
@@ -29,8 +32,11 @@ class DerivedTables {
     std::atomic<State> state{kEmpty};  // kMaking while a reader makes the table, or work ahead keeps its own
     std::shared_ptr<const void> table;
   };
-  // Tables are never dropped: a slot stays where it is for as long as the tables live.
+  // Slots are never dropped: a slot stays where it is for as long as the tables live.
   Table& slotOf(const void* key) const;
+  Table* find(const void* key) const;  // under the lock
+  // The slot's table, when it is made: read under the lock, which a release takes alone.
+  bool madeTable(const Table& slot, std::shared_ptr<const void>& table) const;
 
   // Read by every word that a references query resolves, on every core: readers share it.
   mutable std::shared_mutex mutex_;
