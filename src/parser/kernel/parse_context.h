@@ -68,6 +68,11 @@ struct Parser {
   // The word after "end" that closes the statements being read ("if", "loop", "case", "process"),
   // empty outside them: a broken "end" closes only the construct it names (see ClosedBy).
   std::string_view statementsClosedBy;
+  // The closers and branch words of the constructs around the statements being read, as bits
+  // (see OpenClosers), and where the statements opened inside one of them end for it (see
+  // yieldHere).
+  uint16_t openClosers = 0;
+  uint32_t yieldAt = UINT32_MAX;
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;
