@@ -147,20 +147,14 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
   const bool skipped = resumes && (skip == ConsumedOk || passFault);
   if (!resumes) {
     p.s = failedAt;
-    // The header ends with the closer that ends the line it broke inside.
-    if (const uint32_t closed = beginsLaterLine(p.text, failedAt.off) ? 0 : detail::closerEndingLine(p, closer)) {
+    // The header ends with the closer that ends the line it broke inside, or reads on from the
+    // next line, as if its closer stood whole.
+    uint32_t readOn = beginsLaterLine(p.text, failedAt.off) ? 0 : detail::closerEndingLine(p, closer);
+    if (readOn == 0) readOn = detail::brokenCloserLineEnd(p, e, closer);
+    if (readOn != 0) {
       if (how) *how = HeaderEnd::Skipped;
       p.record(e);
-      advance(p.s, p.text, closed - p.s.off);
-      if (spaceConsumer(p) == ConsumedError) return ConsumedError;
-      p.h = Hints();
-      return ConsumedOk;
-    }
-    if (const uint32_t lineEnd = detail::brokenCloserLineEnd(p, e, closer)) {
-      // The header reads on from the next line, as if its closer stood whole.
-      if (how) *how = HeaderEnd::Skipped;
-      p.record(e);
-      advance(p.s, p.text, lineEnd - p.s.off);
+      advance(p.s, p.text, readOn - p.s.off);
       if (spaceConsumer(p) == ConsumedError) return ConsumedError;
       p.h = Hints();
       return ConsumedOk;

@@ -592,6 +592,18 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"\"<=\" or \":=\" expected instead of 'loop'",
        inProcess("for k in 0 to 3 loop\n      t <= s;\n    xend loop;"), V{"11:10"}},
       {"'then' is expected here", inProcess("if s = '1' the--n\n      t <= '1';\n    end if;"), V{"9:16"}},
+      // A header ends with the closer that ends the line it broke inside.
+      {"an identifier cannot finish with '_'",
+       inProcess("if s_ loop t = '0' then\n      t <= '1';\n    else\n      t <= '0';\n    end if;"), V{"9:10"}},
+      // A concurrent statement whose label or "process" word broke reads on to its own "end".
+      {"'<=' is expected instead of '='", inArchitecture("p : proc = ess\n  begin\n    t <= s;\n    wait;\n  end process;"),
+       V{"6:12"}},
+      {"')' is expected instead of ':'", inArchitecture("b(l : block is\n  begin\n    t <= s;\n  end block;"), V{"6:7"}},
+      // A "process" that begins a line inside a port map is the fault too.
+      {"unexpected token 'process' in a primary",
+       "entity e is\n  port (a : in bit; b : out bit);\nend entity;\narchitecture rtl of e is\n  signal s, t : bit;\nbegin\n"
+       "  u : entity work.e\n    port map (\n  process    a => s,\n      b => t);\n  t <= s;\nend architecture rtl;\n",
+       V{"9:3"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
