@@ -17,6 +17,10 @@ uint32_t brokenLoopHeaderEnd(std::string_view text, uint32_t at) {
       (lastWordEnd < text.size() && isWordOrNonAsciiByte(static_cast<unsigned char>(text[lastWordEnd]))))
     return 0;
   if (wordEndsAt(text, blanksStart(text, lastWordEnd - 4), "end")) return 0;
+  // A whole "for" before it begins the loop itself, where the list's skip stops.
+  for (size_t i = at; i + 3 <= word; ++i)
+    if (wordEndsAt(text, i + 3, "for") && (i + 3 == text.size() || !isWordOrNonAsciiByte(static_cast<unsigned char>(text[i + 3]))))
+      return 0;
   return static_cast<uint32_t>(lastWordEnd);
 }
 

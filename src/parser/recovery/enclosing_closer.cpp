@@ -36,6 +36,38 @@ bool ownCloserFollows(Parser& p, Construct c) {
   return follows;
 }
 
+// Whether the word at `at` (a closer's word after "end") is followed, on its line, by at most a
+// name and then ";": only a whole closer closes a construct around the one being read.
+bool closerEndsAt(std::string_view t, size_t at) {
+  auto blanks = [&](size_t i) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
+    return i;
+  };
+  auto word = [&](size_t i) {
+    while (i < t.size() && isWordOrNonAsciiByte(static_cast<unsigned char>(t[i]))) ++i;
+    return i;
+  };
+  size_t i = word(at);
+  if (i < t.size() && t[i] == '?') ++i;
+  i = blanks(i);
+  if (i < t.size() && isWordOrNonAsciiByte(static_cast<unsigned char>(t[i]))) i = blanks(word(i));
+  return i < t.size() && t[i] == ';';
+}
+
+// Whether "end" and the word of `c` stand here. Never consumes.
+bool endBeforeWordOf(Parser& p, Construct c) {
+  const std::string_view word = closingWordOf(c);
+  if (word.empty() || !atKeyword(p, Kw::End)) return false;
+  const State at = p.s;
+  const Err err = p.err;
+  const Hints hints = p.h;
+  const bool own = isOk(reservedKw(p, Kw::End)) && plainWordIs(p, word);
+  p.s = at;
+  p.err = err;
+  p.h = hints;
+  return own;
+}
+
 }  // namespace
 
 bool atEnclosingCloser(Parser& p) {
@@ -50,7 +82,7 @@ bool atEnclosingCloser(Parser& p) {
   bool closes = false;
   if (isOk(reservedKw(p, Kw::End)))
     for (const ClosingWord& c : kClosingWords)
-      if ((open & closerBit(c.construct)) != 0 && atKeyword(p, c.word)) closes = true;
+      if ((open & closerBit(c.construct)) != 0 && atKeyword(p, c.word)) closes = closerEndsAt(p.text, p.s.off);
   p.s = at;
   p.err = err;
   p.h = hints;
@@ -73,9 +105,12 @@ Outcome parseStatementCloser(Parser& p, Construct c, const OwnName& label) {
   const Err e = p.err;
   const State failedAt = p.s;
   p.s = at;
-  // The statements inside ended here for a construct around this one: its error is recorded.
-  if (yielding) return p.okEmpty();
-  if (!ownCloserFollows(p, c) && yieldHere(p, e)) return p.okEmpty();
+  // Not where this construct's own word follows "end": the closer is its own, broken later.
+  if (!endBeforeWordOf(p, c)) {
+    // The statements inside ended here for a construct around this one: its error is recorded.
+    if (yielding) return p.okEmpty();
+    if (!ownCloserFollows(p, c) && yieldHere(p, e)) return p.okEmpty();
+  }
   p.s = failedAt;
   p.err = e;
   return r;

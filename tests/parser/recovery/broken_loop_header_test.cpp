@@ -19,7 +19,8 @@ TEST(BrokenLoopHeader, ALineThatEndsInLoop) {
       "  @i in 0 to s'length loop|\n",
       "  @f(\"a;b\") loop|\n",
       // Not a loop's header: a ";" before it, "end loop", more after it, a longer word, a
-      // statement after another header's "loop" on its line, no "loop" on the statement's line.
+      // statement after another header's "loop" on its line, no "loop" on the statement's line,
+      // a whole "for" before it.
       "  @x := 1; loop\n",
       "  @x(1) end loop\n",
       "  @i in 0 to 3 loop x\n",
@@ -27,6 +28,7 @@ TEST(BrokenLoopHeader, ALineThatEndsInLoop) {
       "  for i in 0 to loop @n-1 loop\n",
       "  @i in 0 to 3\n  loop\n",
       "  @x := \"loop\n",
+      "  @16#F) for i in t'range loop\n",
   };
   for (std::string_view c : cases) {
     std::string text(c);
