@@ -35,16 +35,21 @@ constexpr std::string_view closingWordOf(Construct c) {
 // ends the statements opened inside them (see OpenClosers).
 class ClosedBy {
  public:
-  ClosedBy(Parser& p, Construct c) : p_(p), outer_(p.statementsClosedBy), open_(p, closerBit(c)) {
+  ClosedBy(Parser& p, Construct c)
+      : p_(p), outer_(p.statementsClosedBy), openersSkipped_(p.openersSkipped), open_(p, closerBit(c)) {
     p.statementsClosedBy = closingWordOf(c);
   }
-  ~ClosedBy() { p_.statementsClosedBy = outer_; }
+  ~ClosedBy() {
+    p_.statementsClosedBy = outer_;
+    p_.bodySkippedOpener = p_.openersSkipped != openersSkipped_;
+  }
   ClosedBy(const ClosedBy&) = delete;
   ClosedBy& operator=(const ClosedBy&) = delete;
 
  private:
   Parser& p_;
   std::string_view outer_;
+  uint64_t openersSkipped_;
   OpenClosers open_;
 };
 

@@ -100,6 +100,7 @@ Outcome parseStatementCloser(Parser& p, Construct c, const OwnName& label) {
   if (atBrokenEnd(p)) return takeBrokenEnd(p);
   const State at = p.s;
   const bool yielding = atYield(p);
+  const bool skippedOpener = p.bodySkippedOpener;
   const Outcome r = parseEndStatementOf(p, c, label);
   if (isOk(r)) return r;
   const Err e = p.err;
@@ -109,7 +110,9 @@ Outcome parseStatementCloser(Parser& p, Construct c, const OwnName& label) {
   if (!endBeforeWordOf(p, c)) {
     // The statements inside ended here for a construct around this one: its error is recorded.
     if (yielding) return p.okEmpty();
-    if (!ownCloserFollows(p, c) && yieldHere(p, e)) return p.okEmpty();
+    // Nor where a skip inside passed a word that opens a construct, or where this construct's
+    // closer follows: the "end" may be another's.
+    if (!skippedOpener && !ownCloserFollows(p, c) && yieldHere(p, e)) return p.okEmpty();
   }
   p.s = failedAt;
   p.err = e;

@@ -53,6 +53,7 @@ Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::State
   const OpenClosers branches(p, end == StatementListEnd::EndElsifElse ? kElsifElseBit
                                 : end == StatementListEnd::EndOrWhen  ? kWhenBit
                                                                       : 0);
+  const uint64_t openersSkippedBefore = p.openersSkipped;
   auto statement = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     const State at = q.s;
@@ -73,8 +74,9 @@ Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::State
       q.s = failedAt;
       return e;
     };
-    // A branch word of a construct around the list ends it for that construct.
-    if (r == EmptyError && q.s.off == at.off && atEnclosingCloser(q)) {
+    // A branch word of a construct around the list ends it for that construct (not where a skip
+    // in the list passed a word that opens a construct: the word may be that one's).
+    if (r == EmptyError && q.s.off == at.off && q.openersSkipped == openersSkippedBefore && atEnclosingCloser(q)) {
       yieldHere(q, listError());
       return q.okEmpty();
     }
