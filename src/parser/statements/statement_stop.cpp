@@ -34,8 +34,8 @@ Outcome listEndStop(Parser& p, StatementListEnd end) {
 }
 
 // Whether the "if" or "case" at the current position can begin a statement. One after an operator
-// or a "," that follows an operand on its line (inside the line, or ending the line before: "a &"
-// then "if ..."), or after a name inside the right side of an assignment on its line
+// or a "," right after an operand (inside the line, or ending the line before: "a &" then
+// "if ..."), or after a name inside the right side of an assignment on its line
 // ("x <= csr.mep if c(1)"), continues the text of the statement that broke: it opens nothing, and
 // the skip goes on past it. The look back reads its line and the line before only.
 bool openerMayBeginHere(const Parser& p) {
@@ -49,9 +49,10 @@ bool openerMayBeginHere(const Parser& p) {
   const size_t lineStart = t.rfind('\n', end - 1) == std::string_view::npos ? 0 : t.rfind('\n', end - 1) + 1;
   const std::string_view lineBefore = t.substr(lineStart, end - 1 - lineStart);
   if (std::string_view(",(+-*/&|=<").find(static_cast<char>(before)) != std::string_view::npos) {
-    for (const char c : lineBefore)
-      if (isWordOrNonAsciiByte(static_cast<unsigned char>(c)) || c == '"' || c == ')' || c == '\'') return false;
-    return true;
+    const size_t operand = lineBefore.find_last_not_of(" \t");
+    if (operand == std::string_view::npos) return true;
+    const unsigned char c = static_cast<unsigned char>(lineBefore[operand]);
+    return !(isWordOrNonAsciiByte(c) || c == '"' || c == ')' || c == '\'');
   }
   if (beginsLine || !isWordOrNonAsciiByte(before)) return true;
   return lineBefore.find("<=") == std::string_view::npos && lineBefore.find(":=") == std::string_view::npos;
