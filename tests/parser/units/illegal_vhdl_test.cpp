@@ -599,6 +599,9 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'<=' is expected instead of '='", inArchitecture("p : proc = ess\n  begin\n    t <= s;\n    wait;\n  end process;"),
        V{"6:12"}},
       {"')' is expected instead of ':'", inArchitecture("b(l : block is\n  begin\n    t <= s;\n  end block;"), V{"6:7"}},
+      // A "process" before an instance's label is the fault: the process ends there.
+      {"object class keyword such as 'variable' is expected",
+       inArchitecture("process u : entity work.e;\n  v : entity work.e;\n  t <= s;"), V{"6:11"}},
       // A "process" that begins a line inside a port map is the fault too.
       {"unexpected token 'process' in a primary",
        "entity e is\n  port (a : in bit; b : out bit);\nend entity;\narchitecture rtl of e is\n  signal s, t : bit;\nbegin\n"
