@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,14 +68,15 @@ std::size_t outermostDeclaration(const std::vector<RankedDeclaration>& ranked, s
   const Symbol* symbol = ranked[from].symbol;
   const std::string key = parser::nameKey(symbol->symbolName);
   const bool inRegion = resolved && declaredInRegion(resolved->visibleSymbols, symbol, key);
-  const std::string signature = signatureKey(*symbol);
+  std::optional<std::string> signature;  // written once a candidate may share it
   const UnitKey& home = homePackage(ranked[from], resolved);
   std::size_t outermost = from;
   for (std::size_t i = from + 1; i < ranked.size(); ++i) {
     const SymbolKind& kind = ranked[i].symbol->symbolKind;
     if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) continue;
-    if (signatureKey(*ranked[i].symbol) != signature) continue;
-    if (homePackage(ranked[i], resolved) != home) continue;
+    if (homePackage(ranked[i], resolved) != home || !maySignAlike(*symbol, *ranked[i].symbol)) continue;
+    if (!signature) signature = signatureKey(*symbol);
+    if (signatureKey(*ranked[i].symbol) != *signature) continue;
     if (inRegion && !declaredInRegion(resolved->visibleSymbols, ranked[i].symbol, key)) break;
     outermost = i;
   }

@@ -397,12 +397,22 @@ void orderByFit(const Database& index, const ResolvedRequest& resolved, const sy
 
 std::string signatureKey(const Symbol& symbol) {
   std::string text =
-      syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
+      syntax::printer::render(renderDeclWords(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
 namespace {
+
+// How many parameters a function or a procedure names, one for each name.
+std::size_t parameterNames(const SymbolKind& kind) {
+  std::size_t names = 0;
+  if (const auto* function = std::get_if<Function>(&kind))
+    for (const syntax::FunctionParam& parameter : function->parameters) names += parameter.names.size();
+  if (const auto* procedure = std::get_if<Procedure>(&kind))
+    for (const syntax::ProcedurePort& port : procedure->parameters) names += port.names.size();
+  return names;
+}
 
 // Whether two declarations are of one subprogram: its package's and its body's, of one signature.
 // Subprograms of one signature in two packages are two.
@@ -414,13 +424,24 @@ bool sameSubprogram(const VisibleEntry& a, const std::string& aSignature, const 
 
 }  // namespace
 
+bool maySignAlike(const Symbol& a, const Symbol& b) {
+  const bool aFunction = std::holds_alternative<Function>(a.symbolKind);
+  const bool bFunction = std::holds_alternative<Function>(b.symbolKind);
+  const bool aSubprogram = aFunction || std::holds_alternative<Procedure>(a.symbolKind);
+  const bool bSubprogram = bFunction || std::holds_alternative<Procedure>(b.symbolKind);
+  if (!aSubprogram || !bSubprogram) return true;
+  return aFunction == bFunction && parameterNames(a.symbolKind) == parameterNames(b.symbolKind);
+}
+
 bool overloadSet(const std::vector<VisibleEntry>& entries) {
   if (entries.size() < 2 ||
       !std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return overloadable(*entry.symbol); }))
     return false;
-  const std::string first = signatureKey(*entries.front().symbol);
+  std::optional<std::string> first;  // made once a candidate may sign alike
   return std::any_of(entries.begin() + 1, entries.end(), [&](const VisibleEntry& entry) {
-    return !sameSubprogram(entries.front(), first, entry, signatureKey(*entry.symbol));
+    if (!maySignAlike(*entries.front().symbol, *entry.symbol)) return true;
+    if (!first) first = signatureKey(*entries.front().symbol);
+    return !sameSubprogram(entries.front(), *first, entry, signatureKey(*entry.symbol));
   });
 }
 
@@ -443,7 +464,8 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
       const std::string signature = signatureKey(*own->symbol);
       std::vector<VisibleEntry> kept{*own};
       for (auto entry = entries.begin(); entry != entries.end(); ++entry)
-        if (entry != own && signatureKey(*entry->symbol) == signature) kept.push_back(*entry);
+        if (entry != own && maySignAlike(*own->symbol, *entry->symbol) && signatureKey(*entry->symbol) == signature)
+          kept.push_back(*entry);
       entries = std::move(kept);
       return OverloadUse::Own;
     }
@@ -484,8 +506,15 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   bool one = true;
   for (const auto& [score, entry] : scored) {
     if (score.group != 0) break;
+    if (fittingEntry && !maySignAlike(*fittingEntry->symbol, *entry.symbol)) {
+      one = false;
+      break;
+    }
     std::string signature = signatureKey(*entry.symbol);
-    if (fitting && !sameSubprogram(*fittingEntry, *fitting, entry, signature)) one = false;
+    if (fitting && !sameSubprogram(*fittingEntry, *fitting, entry, signature)) {
+      one = false;
+      break;
+    }
     fitting = std::move(signature);
     fittingEntry = &entry;
   }

@@ -29,6 +29,10 @@ namespace corvane::services {
 // case.
 std::string signatureKey(const Symbol& symbol);
 
+// False where two declarations cannot share a signature, told without writing it: a function and
+// a procedure, or subprograms of different counts of parameters.
+bool maySignAlike(const Symbol& a, const Symbol& b);
+
 // Whether the declarations are all subprograms, of at least two signatures.
 bool overloadSet(const std::vector<VisibleEntry>& entries);
 

@@ -210,8 +210,15 @@ void addProtectedDeclarations(const Database& index, ResolvedRequest& resolved) 
       const parser::ParseResult* source = declarationSourceParse(index, *resolved.parse, entry.package, file);
       if (!source || !source->text) break;
       RegionNames declaration;
-      for (auto& [key, symbol] : regionSymbols(file, *source->text, type->declaration->protectedDecls))
-        declaration.own[key].push_back(std::move(symbol));
+      // The declaration's names are kept with its parse, as any region's declarative part is: a
+      // protected body may hold thousands of words, each seeing them.
+      if (source->fileName == file) {
+        std::shared_ptr<const KeptDeclarations> kept = keptDeclarations(*source, type->declaration->protectedDecls);
+        declaration.declared = std::shared_ptr<const SymbolTable>(kept, &kept->symbols);
+      } else {
+        for (auto& [key, symbol] : regionSymbols(file, *source->text, type->declaration->protectedDecls))
+          declaration.own[key].push_back(std::move(symbol));
+      }
       regions.insert(regions.begin() + static_cast<std::ptrdiff_t>(i), std::move(declaration));
       ++i;
       break;
