@@ -75,8 +75,8 @@ std::size_t outermostDeclaration(const std::vector<RankedDeclaration>& ranked, s
     const SymbolKind& kind = ranked[i].symbol->symbolKind;
     if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) continue;
     if (homePackage(ranked[i], resolved) != home || !maySignAlike(*symbol, *ranked[i].symbol)) continue;
-    if (!signature) signature = signatureKey(*symbol);
-    if (signatureKey(*ranked[i].symbol) != *signature) continue;
+    if (!signature) signature = seenSignatureKey(resolved, *symbol);
+    if (seenSignatureKey(resolved, *ranked[i].symbol) != *signature) continue;
     if (inRegion && !declaredInRegion(resolved->visibleSymbols, ranked[i].symbol, key)) break;
     outermost = i;
   }
