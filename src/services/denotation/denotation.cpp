@@ -112,6 +112,12 @@ class Denoter {
     if (scopes) projectDeclarations(*scopes, parse, resolved != nullptr);
   }
 
+  // What `run` adds from `scopes` where it was given none.
+  void elsewhere(const ParseResultPtr& parse, const ScopeTables& scopes) {
+    if (out_.kind == DenotationKind::Name && !out_.complete)
+      projectDeclarations(scopes, parse, std::holds_alternative<ResolvedRequest>(out_.resolution));
+  }
+
  private:
   // On an entity's own name (`entity counter is`, `end entity counter`), outside any
   // instantiation: the entity with its interface describes it.
@@ -603,6 +609,11 @@ void denote(const QueryContext& ide, const Database& index, const RequestLocatio
 }
 
 }  // namespace
+
+void addProjectDeclarations(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            const ParseResultPtr& parse, const ScopeTables& scopes, Denotation& out) {
+  if (out.site && !out.site->key.empty()) Denoter(ide, index, request, out).elsewhere(parse, scopes);
+}
 
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                             ParseResultPtr parse) {

@@ -84,6 +84,12 @@ Denotation denotationAt(const QueryContext& ide, const Database& index, const Re
 Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
                         const ScopeTables* scopes);
 
+// What `denotationAt` adds from `scopes` (the project's declarations of the name), added to `out`, a
+// denotation made without them at the same request: for answers that read them only where the
+// name's own declarations do not answer.
+void addProjectDeclarations(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            const ParseResultPtr& parse, const ScopeTables& scopes, Denotation& out);
+
 // The start of `denotationAt` alone: the cursor's site and the resolution there, no declarations.
 // What completion reads, which lists the names that may stand at the cursor rather than deciding
 // the one written there.

@@ -25,6 +25,18 @@ bool subprogram(const Denoted& denoted) {
                             std::holds_alternative<Procedure>(denoted.symbol->symbolKind));
 }
 
+// Whether the declaration is a subprogram's parameter.
+bool parameter(const Denoted& denoted) {
+  return denoted.symbol && std::visit(
+                               [](const auto& kind) {
+                                 if constexpr (requires { kind.interface.role; })
+                                   return kind.interface.role == InterfaceRole::Parameter;
+                                 else
+                                   return false;
+                               },
+                               static_cast<const SymbolKind::variant&>(denoted.symbol->symbolKind));
+}
+
 // Where the word at the cursor stands, as a declaration's name place counts it.
 NamePlace wordPlace(const CursorSite& site) {
   return NamePlace{static_cast<uint32_t>(site.request->line + 1), text::utf16Length(site.line.substr(0, site.wordStart)),
@@ -147,7 +159,7 @@ std::optional<Loc> specificationParameter(const Database& index, const Denotatio
   const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
   if (!resolved || resolved->enclosingSubprograms.empty() || !best.symbol || !parse || !parse->text)
     return std::nullopt;
-  if (subprogram(best)) return std::nullopt;
+  if (!parameter(best)) return std::nullopt;
   const std::string key = parser::nameKey(denoted.word);
   for (auto at = resolved->enclosingSubprograms.rbegin(); at != resolved->enclosingSubprograms.rend(); ++at) {
     for (const std::string& name : subprogramNamesOnLine(*parse, *at)) {
@@ -250,8 +262,10 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
                                         const RequestLocation& request, const ParseResultPtr& parse,
                                         bool* aliased) {
   if (aliased) *aliased = false;
-  const Denotation denoted = denotationAt(ide, index, request, parse, &scopes);
+  // The project's declarations of the name answer only a unit's name or a name without its own.
+  Denotation denoted = denotationAt(ide, index, request, parse, nullptr);
   if (denoted.kind == DenotationKind::Keyword) return std::nullopt;
+  if (denoted.unitName || !denoted.best()) addProjectDeclarations(ide, index, request, parse, scopes, denoted);
   // A unit's name that the scope tables hold is answered from them, as definition answers it.
   const Denoted* best = denoted.unitName && !denoted.elsewhere.empty() ? nullptr : denoted.best();
   if (!best) {
