@@ -24,16 +24,22 @@ const char* kPackage =
     "  function f return bit;\n"                              // 8
     "end package;\n";
 
+// The symbols the package declares, in order.
+std::vector<Symbol> packageSymbols(const parser::ParseResult& parse) {
+  std::vector<Symbol> symbols;
+  EXPECT_TRUE(parse.succeeded());
+  const auto* package = std::get_if<syntax::PackageTop>(&parse.designFile[0].value.designUnit.value);
+  if (!package) return symbols;
+  for (auto& [key, symbol] : regionSymbols(parse.fileName, *parse.text, package->package.packageDecls))
+    symbols.push_back(std::move(symbol));
+  return symbols;
+}
+
 // Subprograms that cannot share a signature are told apart without writing it, and never where
 // their written signatures are one.
 TEST(CallOverloads, SubprogramsThatCannotSignAlikeHaveDifferentSignatures) {
-  auto parse = parser::runDesignFileParser("p.vhd", kPackage);
-  ASSERT_TRUE(parse->succeeded());
-  const auto* package = std::get_if<syntax::PackageTop>(&parse->designFile[0].value.designUnit.value);
-  ASSERT_NE(package, nullptr);
-  std::vector<Symbol> symbols;
-  for (auto& [key, symbol] : regionSymbols(parse->fileName, *parse->text, package->package.packageDecls))
-    symbols.push_back(std::move(symbol));
+  const auto parse = parser::runDesignFileParser("p.vhd", kPackage);
+  const std::vector<Symbol> symbols = packageSymbols(*parse);
   ASSERT_EQ(symbols.size(), 9u);
   struct Case {
     std::size_t a, b;
@@ -60,15 +66,11 @@ TEST(CallOverloads, SubprogramsThatCannotSignAlikeHaveDifferentSignatures) {
 // Within a run that keeps its units' sights, a symbol made for one word alone (here in a slot that
 // the next word's symbol takes) is written anew each time, not read from what the run kept.
 TEST(CallOverloads, ASignatureOfAWordsOwnSymbolIsWrittenForIt) {
-  auto parse = parser::runDesignFileParser("p.vhd", kPackage);
-  ASSERT_TRUE(parse->succeeded());
-  const auto* package = std::get_if<syntax::PackageTop>(&parse->designFile[0].value.designUnit.value);
-  ASSERT_NE(package, nullptr);
-  std::vector<Symbol> symbols;
-  for (auto& [key, symbol] : regionSymbols(parse->fileName, *parse->text, package->package.packageDecls))
-    symbols.push_back(std::move(symbol));
+  const auto parse = parser::runDesignFileParser("p.vhd", kPackage);
+  const std::vector<Symbol> symbols = packageSymbols(*parse);
   const UnitSightsKept run;
   ResolvedRequest resolved;
+  ASSERT_EQ(symbols.size(), 9u);
   std::vector<Symbol> slot{symbols[2]};
   EXPECT_EQ(seenSignatureKey(&resolved, slot[0]), signatureKey(symbols[2]));
   slot[0] = symbols[4];
