@@ -77,7 +77,7 @@ struct Denotation {
 // The denotation of the name at the request's cursor in `parse`, the parse of the request's text.
 // `scopes`, when given, adds the project's declarations of the name.
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        ParseResultPtr parse, const ScopeTables* scopes);
+                        const ParseResultPtr& parse, const ScopeTables* scopes);
 
 // The same at a site of the request's cursor made from its text alone (`cursorSiteAt` without a
 // parse), which the tree of `parse` then completes.
@@ -94,7 +94,7 @@ void addProjectDeclarations(const QueryContext& ide, const Database& index, cons
 // What completion reads, which lists the names that may stand at the cursor rather than deciding
 // the one written there.
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                            ParseResultPtr parse);
+                            const ParseResultPtr& parse);
 
 // Where a declaration's symbol stands: the line where it begins (a physical unit's own line, when
 // its name's place is known), with its name's place.

@@ -157,6 +157,6 @@ struct CursorDescent {
 // `descent` found off it: the unit of its item (without one, the first whose lines hold the
 // cursor's line) and the regions down its chain.
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, const CursorDescent& descent = {});
+                                const ParseResultPtr& parse, const CursorDescent& descent = {});
 
 }  // namespace corvane::services
