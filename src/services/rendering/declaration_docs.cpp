@@ -403,6 +403,8 @@ Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 
 Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind, true); }
 
+Doc renderDeclWords(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
+
 Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record) {
   return layOut(&name, ElementS{&subtype, record}, true);
 }
