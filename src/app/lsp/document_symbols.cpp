@@ -38,6 +38,7 @@ class SymbolRecords final : public services::OutlineVisitor {
  public:
   SymbolRecords(const TextLines& lines, const std::string* flatUri, const std::function<void(std::string_view)>& put)
       : lines_(lines), flatUri_(flatUri), put_(put) {
+    if (flatUri_ != nullptr) jsonrpc::appendJsonString(uriText_, *flatUri_);
     part_ += '[';
   }
 
@@ -91,7 +92,7 @@ class SymbolRecords final : public services::OutlineVisitor {
     part_ += ",\"location\":{\"range\":";
     appendRange(part_, lines_, symbol.span);
     part_ += ",\"uri\":";
-    jsonrpc::appendJsonString(part_, *flatUri_);
+    part_ += uriText_;
     part_ += "},\"name\":";
     jsonrpc::appendJsonString(part_, symbol.name);
     part_ += '}';
@@ -118,6 +119,7 @@ class SymbolRecords final : public services::OutlineVisitor {
 
   const TextLines& lines_;
   const std::string* flatUri_;
+  std::string uriText_;  // the flat form's URI as a JSON string, which every record repeats
   const std::function<void(std::string_view)>& put_;
   std::string part_;
   std::vector<Open> open_;  // the symbols opened and not closed yet, outermost first
