@@ -1,6 +1,8 @@
 #include "app/lsp/document_symbols.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/jsonrpc/json_text.h"
 #include "app/lsp/document_uri.h"
@@ -30,69 +32,120 @@ void appendRange(std::string& out, const TextLines& lines, const services::Outli
   out += '}';
 }
 
-void appendFlat(const std::string& uri, const TextLines& lines, const std::vector<services::OutlineSymbol>& symbols,
-                std::string& out) {
-  for (const services::OutlineSymbol& symbol : symbols) {
-    if (out.size() > 1) out += ',';
-    out += "{\"kind\":";
-    out += std::to_string(protocolSymbolKind(symbol.kind));
-    out += ",\"location\":{\"range\":";
-    appendRange(out, lines, symbol.span);
-    out += ",\"uri\":";
-    jsonrpc::appendJsonString(out, uri);
-    out += "},\"name\":";
-    jsonrpc::appendJsonString(out, symbol.name);
-    out += '}';
-    appendFlat(uri, lines, symbol.children, out);
+// The records, written as the outline is walked into a part of the text that goes out whenever it
+// has grown past kPartBytes.
+class SymbolRecords final : public services::OutlineVisitor {
+ public:
+  SymbolRecords(const TextLines& lines, const std::string* flatUri, const std::function<void(std::string_view)>& put)
+      : lines_(lines), flatUri_(flatUri), put_(put) {
+    if (flatUri_ != nullptr) jsonrpc::appendJsonString(uriText_, *flatUri_);
+    part_ += '[';
   }
-}
 
-void appendTree(const TextLines& lines, const std::vector<services::OutlineSymbol>& symbols, std::string& out) {
-  out += '[';
-  for (std::size_t i = 0; i < symbols.size(); ++i) {
-    const services::OutlineSymbol& symbol = symbols[i];
-    if (i > 0) out += ',';
-    out += '{';
-    if (!symbol.children.empty()) {
-      out += "\"children\":";
-      appendTree(lines, symbol.children, out);
-      out += ',';
+  void open(const services::OutlineItem& item) override {
+    if (flatUri_ != nullptr) {
+      if (written_) part_ += ',';
+      flat(item);
+    } else {
+      // A symbol's children come first among its members.
+      if (open_.empty()) {
+        if (written_) part_ += ',';
+      } else if (!open_.back().holds) {
+        part_ += "\"children\":[";
+        open_.back().holds = true;
+      } else {
+        part_ += ',';
+      }
+      part_ += '{';
+      open_.push_back({item, false});
     }
-    out += "\"kind\":";
-    out += std::to_string(protocolSymbolKind(symbol.kind));
-    out += ",\"name\":";
-    jsonrpc::appendJsonString(out, symbol.name);
-    out += ",\"range\":";
-    appendRange(out, lines, symbol.span);
-    out += ",\"selectionRange\":";
-    appendRange(out, lines, symbol.nameSpan);
-    out += '}';
+    written_ = true;
+    putFull();
   }
-  out += ']';
-}
 
-// The outline's text of a parse, made once for every request about that parse: pipelined
-// requests for a large document's outline wait for one text and share it.
-struct OutlineText {
-  std::string uri;  // in the flat form, where every symbol names it
-  std::shared_ptr<const std::string> text;
+  void close() override {
+    if (flatUri_ != nullptr) return;
+    const Open closed = open_.back();
+    open_.pop_back();
+    if (closed.holds) part_ += "],";
+    tree(closed.item);
+    putFull();
+  }
+
+  void finish() {
+    part_ += ']';
+    put_(part_);
+    part_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kPartBytes = 64 * 1024;
+
+  struct Open {
+    services::OutlineItem item;
+    bool holds;  // whether its children have begun
+  };
+
+  void flat(const services::OutlineItem& symbol) {
+    part_ += "{\"kind\":";
+    part_ += std::to_string(protocolSymbolKind(symbol.kind));
+    part_ += ",\"location\":{\"range\":";
+    appendRange(part_, lines_, symbol.span);
+    part_ += ",\"uri\":";
+    part_ += uriText_;
+    part_ += "},\"name\":";
+    jsonrpc::appendJsonString(part_, symbol.name);
+    part_ += '}';
+  }
+
+  // The members after the children.
+  void tree(const services::OutlineItem& symbol) {
+    part_ += "\"kind\":";
+    part_ += std::to_string(protocolSymbolKind(symbol.kind));
+    part_ += ",\"name\":";
+    jsonrpc::appendJsonString(part_, symbol.name);
+    part_ += ",\"range\":";
+    appendRange(part_, lines_, symbol.span);
+    part_ += ",\"selectionRange\":";
+    appendRange(part_, lines_, symbol.nameSpan);
+    part_ += '}';
+  }
+
+  void putFull() {
+    if (part_.size() < kPartBytes) return;
+    put_(part_);
+    part_.clear();
+  }
+
+  const TextLines& lines_;
+  const std::string* flatUri_;
+  std::string uriText_;  // the flat form's URI as a JSON string, which every record repeats
+  const std::function<void(std::string_view)>& put_;
+  std::string part_;
+  std::vector<Open> open_;  // the symbols opened and not closed yet, outermost first
+  bool written_ = false;    // whether a record was begun at the outermost level (any, when flat)
 };
 
-std::shared_ptr<const std::string> outlineText(const services::ParseResultPtr& parse, const std::string& uri,
-                                               bool hierarchical) {
-  auto make = [&] {
-    TextLines lines(std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
-    const std::vector<services::OutlineSymbol> outline = services::documentOutline(parse->designFile, parse->lines());
-    return std::make_shared<const std::string>(hierarchical ? hierarchicalDocumentSymbols(lines, outline)
-                                                            : flatDocumentSymbols(uri, lines, outline));
+// The length of the outline's text of a parse, counted once for every request about that parse (and
+// URI, in the flat form, where every symbol names it).
+struct OutlineBytes {
+  std::string uri;
+  std::size_t bytes = 0;
+};
+
+std::size_t answerBytes(const services::ParseResultPtr& parse, bool hierarchical, const std::string& uri,
+                        const BodyParts& write) {
+  auto count = [&] {
+    OutlineBytes counted{hierarchical ? std::string() : uri};
+    write([&](std::string_view part) { counted.bytes += part.size(); });
+    return counted;
   };
   static const char kFlat = 0;
   static const char kTree = 0;
-  auto kept = std::static_pointer_cast<const OutlineText>(parse->derived(hierarchical ? &kTree : &kFlat, [&] {
-    return std::make_shared<const OutlineText>(OutlineText{hierarchical ? std::string() : uri, make()});
+  auto kept = std::static_pointer_cast<const OutlineBytes>(parse->derived(hierarchical ? &kTree : &kFlat, [&] {
+    return std::make_shared<const OutlineBytes>(count());
   }));
-  // Another URI's flat outline names that URI: made again, not kept.
-  return hierarchical || kept->uri == uri ? kept->text : make();
+  return hierarchical || kept->uri == uri ? kept->bytes : count().bytes;
 }
 
 }  // namespace
@@ -124,22 +177,15 @@ int protocolSymbolKind(services::OutlineKind kind) {
   return 2;
 }
 
-std::string flatDocumentSymbols(const std::string& uri, const TextLines& lines,
-                                const std::vector<services::OutlineSymbol>& outline) {
-  std::string symbols = "[";
-  appendFlat(uri, lines, outline, symbols);
-  symbols += ']';
-  return symbols;
+void writeDocumentSymbols(const syntax::DesignFile& file, const text::LineIndex& index, const TextLines& lines,
+                          const std::string* flatUri, const std::function<void(std::string_view)>& put) {
+  SymbolRecords records(lines, flatUri, put);
+  services::walkOutline(file, index, records);
+  records.finish();
 }
 
-std::string hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline) {
-  std::string symbols;
-  appendTree(lines, outline, symbols);
-  return symbols;
-}
-
-std::shared_ptr<const std::string> documentSymbolHandler(LspSession& session, const nlohmann::json* params) {
-  static const auto kNone = std::make_shared<const std::string>("[]");
+ResultParts documentSymbolHandler(LspSession& session, const nlohmann::json* params) {
+  static const ResultParts kNone{2, [](const std::function<void(std::string_view)>& put) { put("[]"); }};
   auto project = session.state.project;
   if (!project || params == nullptr) return kNone;
   std::string uri = documentUriParam(*params);
@@ -157,7 +203,15 @@ std::shared_ptr<const std::string> documentSymbolHandler(LspSession& session, co
       openLarge ? project->documentTables->parseLargeForRequest(*project->served, uri, uriFilePath(uri), text)
                 : services::outlineParseFor(*project->served, uriFilePath(uri), text);
   if (!parse->succeeded()) return kNone;
-  return outlineText(parse, uri, session.state.hierarchicalDocumentSymbols);
+  // Walked twice, once for the answer's length and once as it is written: a large document's
+  // outline text is many times the size of the memory it is written through.
+  auto write = [parse, uri = session.state.hierarchicalDocumentSymbols ? std::optional<std::string>()
+                                                                       : std::optional<std::string>(uri)](
+                   const std::function<void(std::string_view)>& put) {
+    const TextLines lines(std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+    writeDocumentSymbols(parse->designFile, parse->lines(), lines, uri ? &*uri : nullptr, put);
+  };
+  return {answerBytes(parse, session.state.hierarchicalDocumentSymbols, uri, write), std::move(write)};
 }
 
 }  // namespace corvane::app::lsp

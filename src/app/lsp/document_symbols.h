@@ -4,8 +4,9 @@
 // SymbolInformation, or, for a client that announces it supports them, a
 // tree of DocumentSymbol.
 
+#include <functional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "app/lsp/text_positions.h"
 #include "services/queries/document_outline.h"
@@ -15,11 +16,12 @@ namespace corvane::app::lsp {
 // The protocol's symbol kind of an outline kind.
 int protocolSymbolKind(services::OutlineKind kind);
 
-// The JSON text of the SymbolInformation records (no container) in the outline's order, a symbol
-// before what it holds, each located in the document of the URI; positions convert through the text.
-std::string flatDocumentSymbols(const std::string& uri, const TextLines& lines,
-                                const std::vector<services::OutlineSymbol>& outline);
-// The JSON text of the DocumentSymbol records, each holding its children.
-std::string hierarchicalDocumentSymbols(const TextLines& lines, const std::vector<services::OutlineSymbol>& outline);
+// Gives `put` the JSON text of the outline's records a part at a time, as the file is walked, so
+// that neither the outline nor its text is ever held whole: SymbolInformation records (no
+// container) in the outline's order, a symbol before what it holds, each located in the document
+// of `uri` (with `flatUri`), or else DocumentSymbol records, each holding its children.
+// Positions convert through `lines`, which index the text the file was parsed from.
+void writeDocumentSymbols(const syntax::DesignFile& file, const text::LineIndex& index, const TextLines& lines,
+                          const std::string* flatUri, const std::function<void(std::string_view)>& put);
 
 }  // namespace corvane::app::lsp

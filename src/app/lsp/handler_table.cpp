@@ -12,6 +12,9 @@ HandlerEntry request(std::string_view method, RequestHandler handler = nullptr) 
 HandlerEntry textRequest(std::string_view method, TextRequestHandler handler) {
   return {method, true, nullptr, nullptr, handler};
 }
+HandlerEntry partsRequest(std::string_view method, PartsRequestHandler handler) {
+  return {method, true, nullptr, nullptr, nullptr, handler};
+}
 HandlerEntry notification(std::string_view method, NotificationHandler handler = nullptr) {
   return {method, false, nullptr, handler};
 }
@@ -24,7 +27,7 @@ const std::array<HandlerEntry, 23> kHandlers = {
     request("textDocument/definition", definitionHandler),
     textRequest("textDocument/references", referencesHandler),
     request("textDocument/documentHighlight"),
-    textRequest("textDocument/documentSymbol", documentSymbolHandler),
+    partsRequest("textDocument/documentSymbol", documentSymbolHandler),
     request("workspace/symbol"),
     request("textDocument/codeAction"),
     request("textDocument/codeLens"),

@@ -22,6 +22,14 @@ using NotificationHandler = void (*)(LspSession& session, nlohmann::json* params
 // A request handler that writes its result's JSON text itself, for results too large to build as a
 // value; never null. A text may be shared by the answers of several requests.
 using TextRequestHandler = std::shared_ptr<const std::string> (*)(LspSession& session, const nlohmann::json* params);
+// A result's JSON text made a part at a time, for a result too large to hold at once: `bytes`
+// long, the same text at each call of `write`.
+struct ResultParts {
+  std::size_t bytes = 0;
+  BodyParts write;
+};
+// A request handler that gives its result's JSON text in parts, in place of `request`.
+using PartsRequestHandler = ResultParts (*)(LspSession& session, const nlohmann::json* params);
 
 struct HandlerEntry {
   std::string_view method;
@@ -29,7 +37,9 @@ struct HandlerEntry {
   RequestHandler request = nullptr;  // for requests; null when the entry is empty
   NotificationHandler notification = nullptr;  // for notifications; null when the entry is empty
   TextRequestHandler textRequest = nullptr;  // for requests in place of `request`
-  bool filled() const { return request != nullptr || notification != nullptr || textRequest != nullptr; }
+  PartsRequestHandler partsRequest = nullptr;  // likewise
+  bool answers() const { return request != nullptr || textRequest != nullptr || partsRequest != nullptr; }
+  bool filled() const { return answers() || notification != nullptr; }
 };
 
 // The entry of a method; null for a method outside the table.
@@ -43,7 +53,7 @@ nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params);
 std::shared_ptr<const std::string> completionHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params);
 std::shared_ptr<const std::string> referencesHandler(LspSession& session, const nlohmann::json* params);
-std::shared_ptr<const std::string> documentSymbolHandler(LspSession& session, const nlohmann::json* params);
+ResultParts documentSymbolHandler(LspSession& session, const nlohmann::json* params);
 void didOpenHandler(LspSession& session, nlohmann::json* params);
 void didChangeHandler(LspSession& session, nlohmann::json* params);
 void didCloseHandler(LspSession& session, nlohmann::json* params);

@@ -152,8 +152,23 @@ void FrameWriter::write(std::initializer_list<std::string_view> bodyPieces) {
   for (std::string_view piece : bodyPieces)
     if (!piece.empty()) pieces.push_back({const_cast<char*>(piece.data()), piece.size()});
   std::lock_guard lock(mutex_);
-  for (std::size_t next = 0; next < pieces.size();) {
-    ssize_t put = ::writev(fd_, pieces.data() + next, static_cast<int>(std::min<std::size_t>(pieces.size() - next, IOV_MAX)));
+  writeAll(pieces.data(), pieces.size());
+}
+
+void FrameWriter::write(std::size_t bodyBytes, const BodyParts& body) {
+  std::string header = frameHeader(bodyBytes);
+  std::lock_guard lock(mutex_);
+  iovec headerPiece{header.data(), header.size()};
+  writeAll(&headerPiece, 1);
+  body([&](std::string_view part) {
+    iovec piece{const_cast<char*>(part.data()), part.size()};
+    if (!part.empty()) writeAll(&piece, 1);
+  });
+}
+
+void FrameWriter::writeAll(iovec* pieces, std::size_t count) {
+  for (std::size_t next = 0; next < count;) {
+    ssize_t put = ::writev(fd_, pieces + next, static_cast<int>(std::min<std::size_t>(count - next, IOV_MAX)));
     if (put < 0) {
       if (errno == EINTR) continue;
       throw services::IoError("standard output", "hPutBuf", errno);

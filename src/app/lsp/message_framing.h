@@ -5,12 +5,15 @@
 // JSON.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include <sys/uio.h>
 
 namespace corvane::app::lsp {
 
@@ -52,6 +55,10 @@ class FrameReader {
 // The header block of a body of this many bytes.
 std::string frameHeader(std::size_t bodyBytes);
 
+// A body written a part at a time, for a body too large to hold whole: gives `put` its parts in
+// order.
+using BodyParts = std::function<void(const std::function<void(std::string_view)>& put)>;
+
 // Writes whole framed messages to a file descriptor; one message is never
 // interleaved with another. A failed write throws IoError.
 class FrameWriter {
@@ -60,8 +67,13 @@ class FrameWriter {
   void write(std::string_view body);
   // The message whose body is the pieces one after the other.
   void write(std::initializer_list<std::string_view> bodyPieces);
+  // The message of `bodyBytes` bytes that `body` gives, each part written as it comes.
+  void write(std::size_t bodyBytes, const BodyParts& body);
 
  private:
+  // Writes the pieces whole, with mutex_ held.
+  void writeAll(iovec* pieces, std::size_t count);
+
   int fd_;
   std::mutex mutex_;
 };

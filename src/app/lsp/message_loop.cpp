@@ -172,7 +172,7 @@ class Dispatcher {
       return;
     }
     const HandlerEntry* entry = findHandler(method);
-    if (entry == nullptr || (entry->request == nullptr && entry->textRequest == nullptr)) {
+    if (entry == nullptr || !entry->answers()) {
       // The answer says it: no fault of the server's to log.
       std::string text = (entry == nullptr ? "Method not found: " : "No handler for request: ") + method;
       session_.out.respondError(id, {kMethodNotFound, text});
@@ -196,9 +196,12 @@ class Dispatcher {
     passLspSeam(LspSeam::RequestStarting);
     nlohmann::json result;
     std::shared_ptr<const std::string> resultText;
+    ResultParts resultParts;
     try {
       if (entry.textRequest != nullptr)
         resultText = entry.textRequest(session, params);
+      else if (entry.partsRequest != nullptr)
+        resultParts = entry.partsRequest(session, params);
       else
         result = entry.request(session, params);
     } catch (const InvalidParams& invalid) {
@@ -214,6 +217,8 @@ class Dispatcher {
     }
     if (entry.textRequest != nullptr)
       session.out.respondWithText(id, *resultText);
+    else if (entry.partsRequest != nullptr)
+      session.out.respondInParts(id, resultParts.bytes, resultParts.write);
     else
       session.out.respond(id, std::move(result));
   }

@@ -34,6 +34,21 @@ void Outgoing::respondWithText(const RequestId& id, std::string_view result) {
   sendPieces({R"({"id":)", id.text, R"(,"jsonrpc":"2.0","result":)", result, "}"});
 }
 
+void Outgoing::respondInParts(const RequestId& id, std::size_t resultBytes, const BodyParts& result) {
+  const std::string head = R"({"id":)" + id.text + R"(,"jsonrpc":"2.0","result":)";
+  if (services::logEnabled(services::kLspLoggerName, services::Priority::DEBUG)) {
+    std::string whole;
+    result([&](std::string_view part) { whole += part; });
+    sendPieces({head, whole, "}"});
+    return;
+  }
+  writer_.write(head.size() + resultBytes + 1, [&](const std::function<void(std::string_view)>& put) {
+    put(head);
+    result(put);
+    put("}");
+  });
+}
+
 void Outgoing::respondError(const RequestId& id, const ResponseError& error) {
   nlohmann::json body = {{"code", error.code}, {"message", error.message}};
   if (error.data && !error.data->is_null()) body["data"] = *error.data;

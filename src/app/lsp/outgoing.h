@@ -33,6 +33,8 @@ class Outgoing {
   void respond(const RequestId& id, const nlohmann::json& result);
   // The answer whose result is the JSON text `result`, as messageText would write it.
   void respondWithText(const RequestId& id, std::string_view result);
+  // The same for a result of `resultBytes` bytes whose text `result` gives a part at a time.
+  void respondInParts(const RequestId& id, std::size_t resultBytes, const BodyParts& result);
   void respondError(const RequestId& id, const ResponseError& error);
   void notify(const std::string& method, nlohmann::json params);
   // A window/logMessage notification of type Error.

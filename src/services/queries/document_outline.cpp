@@ -1,6 +1,6 @@
 #include "services/queries/document_outline.h"
 
-#include <cctype>
+#include <algorithm>
 
 #include "parser/lexical/char_classes.h"
 #include "services/queries/source_text.h"
@@ -18,43 +18,47 @@ Overloaded(F...) -> Overloaded<F...>;
 
 bool isWordByte(char c) { return parser::isWordOrNonAsciiByte(static_cast<unsigned char>(c)); }
 
+// Letter case as the C locale's, which the program keeps: only ASCII letters have another case.
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool sameLetters(std::string_view a, std::string_view b) {
   for (std::size_t at = 0; at < a.size(); ++at)
-    if (std::tolower(static_cast<unsigned char>(a[at])) != std::tolower(static_cast<unsigned char>(b[at]))) return false;
+    if (lowered(a[at]) != lowered(b[at])) return false;
   return true;
 }
 
 class OutlineWalk {
  public:
-  explicit OutlineWalk(const text::LineIndex& lines) : text_(lines.text()), lines_(lines) {}
+  OutlineWalk(const text::LineIndex& lines, OutlineVisitor& visitor)
+      : text_(lines.text()), lines_(lines), visitor_(visitor) {}
 
-  void designUnit(const syntax::Spanned<syntax::DesignUnit>& unit, std::vector<OutlineSymbol>& out) {
+  void designUnit(const syntax::Spanned<syntax::DesignUnit>& unit) {
     std::visit(Overloaded{
                    [&](const syntax::EntityTop& top) {
-                     OutlineSymbol& entity = labelled(out, top.entity.entityName, OutlineKind::Entity, unit);
-                     generics(top.entity.entityGenerics.value, entity.children);
-                     ports(top.entity.entityPorts.value, entity.children);
+                     labelled(top.entity.entityName, OutlineKind::Entity, unit);
+                     generics(top.entity.entityGenerics.value);
+                     ports(top.entity.entityPorts.value);
+                     visitor_.close();
                    },
                    [&](const syntax::ArchTop& top) {
-                     OutlineSymbol& body = labelled(out, top.architecture.archName, OutlineKind::Architecture, unit);
-                     declarations<syntax::SignalDecl, syntax::ConstantDecl>(top.architecture.archDecls.value,
-                                                                            body.children);
-                     statements(top.architecture.archStatements.value, body.children);
+                     labelled(top.architecture.archName, OutlineKind::Architecture, unit);
+                     declarations<syntax::SignalDecl, syntax::ConstantDecl>(top.architecture.archDecls.value);
+                     statements(top.architecture.archStatements.value);
+                     visitor_.close();
                    },
                    [&](const syntax::PackageTop& top) {
-                     OutlineSymbol& package = labelled(out, top.package.packageName, OutlineKind::Package, unit);
+                     labelled(top.package.packageName, OutlineKind::Package, unit);
                      declarations<syntax::FunctionDecl, syntax::ProcedureDecl, syntax::ComponentDecl,
-                                  syntax::ConstantDecl, syntax::TypeDecl, syntax::SubTypeDecl>(top.package.packageDecls,
-                                                                                               package.children);
+                                  syntax::ConstantDecl, syntax::TypeDecl, syntax::SubTypeDecl>(top.package.packageDecls);
+                     visitor_.close();
                    },
                    [&](const syntax::PackageBodyTop& top) {
-                     OutlineSymbol& body =
-                         labelled(out, top.packageBody.packageBodyName, OutlineKind::PackageBody, unit);
-                     declarations<syntax::FunctionDef, syntax::ProcedureDef>(top.packageBody.packageBodyDecls,
-                                                                             body.children);
+                     labelled(top.packageBody.packageBodyName, OutlineKind::PackageBody, unit);
+                     declarations<syntax::FunctionDef, syntax::ProcedureDef>(top.packageBody.packageBodyDecls);
+                     visitor_.close();
                    },
                    [&](const syntax::PackageInstantiationTop& top) {
-                     add(out, top.packageInstantiation.instanceName, OutlineKind::Package, unit);
+                     leaf(top.packageInstantiation.instanceName, OutlineKind::Package, unit);
                    },
                    [](const auto&) {},
                },
@@ -65,11 +69,22 @@ class OutlineWalk {
   template <class T>
   OutlineSpan spanOf(const syntax::Spanned<T>& located) const {
     const std::size_t last = codeEndBefore(text_, located.end.offset);
-    return {located.start, last > located.start.offset ? lines_.positionOf(last) : located.start};
+    return {located.start, last > located.start.offset ? positionOf(last) : located.start};
   }
 
   OutlineSpan nameAt(std::size_t offset, std::string_view name) const {
-    return {lines_.positionOf(offset), lines_.positionOf(offset + name.size())};
+    return {positionOf(offset), positionOf(offset + name.size())};
+  }
+
+  // The walk's places come mostly in text order, many on the line of the place before: that line
+  // is tried before the whole index is searched.
+  syntax::SourcePos positionOf(std::size_t offset) const {
+    const text::LineIndex& index = lines_.lines();
+    offset = std::min(offset, text_.size());
+    const bool onLast = line_ + 1 < index.lineCount() && index.lineStart(line_) <= offset &&
+                        offset < index.lineStart(line_ + 1);
+    if (!onLast) line_ = index.lineIndexOf(offset);
+    return lines_.positionOn(line_, offset);
   }
 
   // The first place in the span where the name is written, as a whole word when it is one.
@@ -85,152 +100,162 @@ class OutlineWalk {
     return {span.start, span.start};
   }
 
+  // Opens a symbol, which the caller closes after what it holds.
   template <class T>
-  OutlineSymbol& add(std::vector<OutlineSymbol>& out, std::string_view name, OutlineKind kind,
-                     const syntax::Spanned<T>& located) {
+  void add(std::string_view name, OutlineKind kind, const syntax::Spanned<T>& located) {
     OutlineSpan span = spanOf(located);
-    out.push_back(OutlineSymbol{name, kind, span, nameIn(span, name), {}});
-    return out.back();
+    visitor_.open(OutlineItem{name, kind, span, nameIn(span, name)});
   }
 
-  // A symbol whose name is located in the tree.
+  // A symbol that holds nothing.
   template <class T>
-  OutlineSymbol& labelled(std::vector<OutlineSymbol>& out, const syntax::Spanned<std::string_view>& name,
-                          OutlineKind kind, const syntax::Spanned<T>& located) {
-    out.push_back(OutlineSymbol{name.value, kind, spanOf(located), nameAt(name.start.offset, name.value), {}});
-    return out.back();
+  void leaf(std::string_view name, OutlineKind kind, const syntax::Spanned<T>& located) {
+    add(name, kind, located);
+    visitor_.close();
+  }
+
+  // Opens a symbol whose name is located in the tree.
+  template <class T>
+  void labelled(const syntax::Spanned<std::string_view>& name, OutlineKind kind, const syntax::Spanned<T>& located) {
+    visitor_.open(OutlineItem{name.value, kind, spanOf(located), nameAt(name.start.offset, name.value)});
   }
 
   template <class T>
-  void addNames(std::vector<OutlineSymbol>& out, const syntax::List<std::string_view>& names, OutlineKind kind,
-                const syntax::Spanned<T>& located) {
-    for (std::string_view name : names) add(out, name, kind, located);
+  void leaves(const syntax::List<std::string_view>& names, OutlineKind kind, const syntax::Spanned<T>& located) {
+    for (std::string_view name : names) leaf(name, kind, located);
   }
 
-  void generics(const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& items, std::vector<OutlineSymbol>& out) {
+  void generics(const syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>& items) {
     if (!items) return;
     for (const auto& item : *items) {
       std::visit(Overloaded{
-                     [&](const syntax::GenericConstant& g) { addNames(out, g.object.names, OutlineKind::Generic, item); },
+                     [&](const syntax::GenericConstant& g) { leaves(g.object.names, OutlineKind::Generic, item); },
                      [&](const syntax::GenericPackage& g) {
-                       add(out, g.packageInstance.instanceName, OutlineKind::Generic, item);
+                       leaf(g.packageInstance.instanceName, OutlineKind::Generic, item);
                      },
-                     [&](const syntax::GenericType& g) { add(out, g.name, OutlineKind::Generic, item); },
+                     [&](const syntax::GenericType& g) { leaf(g.name, OutlineKind::Generic, item); },
                      [&](const syntax::GenericFunction& g) {
-                       add(out, functionDesignator(g.function.name), OutlineKind::Generic, item);
+                       leaf(functionDesignator(g.function.name), OutlineKind::Generic, item);
                      },
-                     [&](const syntax::GenericProcedure& g) { add(out, g.procedure.name, OutlineKind::Generic, item); },
+                     [&](const syntax::GenericProcedure& g) { leaf(g.procedure.name, OutlineKind::Generic, item); },
                  },
                  static_cast<const syntax::Generic::variant&>(item.value));
     }
   }
 
-  void ports(const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& items, std::vector<OutlineSymbol>& out) {
+  void ports(const syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>>& items) {
     if (!items) return;
-    for (const auto& item : *items) addNames(out, item.value.names, OutlineKind::Port, item);
+    for (const auto& item : *items) leaves(item.value.names, OutlineKind::Port, item);
   }
 
   // The symbols of the declarations of the kinds `Shown` among the items of a declarative part.
   template <class... Shown, class Items>
-  void declarations(const Items& items, std::vector<OutlineSymbol>& out) {
-    syntax::forEachDeclaration<Shown...>(items, [&](const auto& d, const auto& item) { declaration(d, item, out); });
+  void declarations(const Items& items) {
+    syntax::forEachDeclaration<Shown...>(items, [&](const auto& d, const auto& item) { declaration(d, item); });
   }
 
   template <class T>
-  void declaration(const syntax::SignalDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    addNames(out, d.signalNames, OutlineKind::Signal, item);
+  void declaration(const syntax::SignalDecl& d, const T& item) {
+    leaves(d.signalNames, OutlineKind::Signal, item);
   }
   template <class T>
-  void declaration(const syntax::ConstantDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    addNames(out, d.constantNames, OutlineKind::Constant, item);
+  void declaration(const syntax::ConstantDecl& d, const T& item) {
+    leaves(d.constantNames, OutlineKind::Constant, item);
   }
   template <class T>
-  void declaration(const syntax::VariableDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    addNames(out, d.variableNames, OutlineKind::Variable, item);
+  void declaration(const syntax::VariableDecl& d, const T& item) {
+    leaves(d.variableNames, OutlineKind::Variable, item);
   }
   template <class T>
-  void declaration(const syntax::FunctionDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    add(out, functionDesignator(d.name), OutlineKind::Function, item);
+  void declaration(const syntax::FunctionDecl& d, const T& item) {
+    leaf(functionDesignator(d.name), OutlineKind::Function, item);
   }
   template <class T>
-  void declaration(const syntax::FunctionDef& d, const T& item, std::vector<OutlineSymbol>& out) {
-    declaration(d.specification, item, out);
+  void declaration(const syntax::FunctionDef& d, const T& item) {
+    declaration(d.specification, item);
   }
   template <class T>
-  void declaration(const syntax::ProcedureDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    add(out, d.name, OutlineKind::Procedure, item);
+  void declaration(const syntax::ProcedureDecl& d, const T& item) {
+    leaf(d.name, OutlineKind::Procedure, item);
   }
   template <class T>
-  void declaration(const syntax::ProcedureDef& d, const T& item, std::vector<OutlineSymbol>& out) {
-    declaration(d.specification, item, out);
+  void declaration(const syntax::ProcedureDef& d, const T& item) {
+    declaration(d.specification, item);
   }
   template <class T>
-  void declaration(const syntax::ComponentDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    add(out, d.componentDeclName, OutlineKind::Component, item);
+  void declaration(const syntax::ComponentDecl& d, const T& item) {
+    leaf(d.componentDeclName, OutlineKind::Component, item);
   }
   template <class T>
-  void declaration(const syntax::TypeDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    add(out, d.typeName, OutlineKind::Type, item);
+  void declaration(const syntax::TypeDecl& d, const T& item) {
+    leaf(d.typeName, OutlineKind::Type, item);
   }
   template <class T>
-  void declaration(const syntax::SubTypeDecl& d, const T& item, std::vector<OutlineSymbol>& out) {
-    add(out, d.subtypeName, OutlineKind::Subtype, item);
+  void declaration(const syntax::SubTypeDecl& d, const T& item) {
+    leaf(d.subtypeName, OutlineKind::Subtype, item);
   }
 
+  // Opens the statement's symbol.
   template <class Statement>
-  OutlineSymbol& statementLabel(std::vector<OutlineSymbol>& out, const syntax::RequiredLabelled<Statement>& s,
-                                OutlineKind kind, const syntax::Spanned<syntax::ArchConcurrentStatement>& item) {
-    return labelled(out, s.label, kind, item);
+  void statementLabel(const syntax::RequiredLabelled<Statement>& s, OutlineKind kind,
+                      const syntax::Spanned<syntax::ArchConcurrentStatement>& item) {
+    labelled(s.label, kind, item);
   }
 
   // A block's or generate body's signals and constants, as an architecture's, then its statements.
   void body(const syntax::List<syntax::Spanned<syntax::ArchDecl>>& items,
-            const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& inner, std::vector<OutlineSymbol>& out) {
-    declarations<syntax::SignalDecl, syntax::ConstantDecl>(items, out);
-    statements(inner, out);
+            const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& inner) {
+    declarations<syntax::SignalDecl, syntax::ConstantDecl>(items);
+    statements(inner);
   }
-  void body(const syntax::Spanned<syntax::GenerateBody>& generate, std::vector<OutlineSymbol>& out) {
-    body(generate.value.bodyDecls.value, generate.value.bodyStatements.value, out);
+  void body(const syntax::Spanned<syntax::GenerateBody>& generate) {
+    body(generate.value.bodyDecls.value, generate.value.bodyStatements.value);
   }
 
-  void statements(const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& items,
-                  std::vector<OutlineSymbol>& out) {
+  void statements(const syntax::List<syntax::Spanned<syntax::ArchConcurrentStatement>>& items) {
     for (const auto& item : items) {
       std::visit(Overloaded{
                      [&](const syntax::ArchProcess& process) {
                        const auto& label = process.labelled.label;
-                       OutlineSymbol& symbol =
-                           label.value.has
-                               ? labelled(out, syntax::Spanned<std::string_view>{label.start, label.end,
-                                                                              label.value.value},
-                                          OutlineKind::Process, item)
-                               : add(out, "process", OutlineKind::Process, item);
-                       declarations<syntax::VariableDecl>(process.labelled.statement.processDecls, symbol.children);
+                       if (label.value.has)
+                         labelled(syntax::Spanned<std::string_view>{label.start, label.end, label.value.value},
+                                  OutlineKind::Process, item);
+                       else
+                         add("process", OutlineKind::Process, item);
+                       declarations<syntax::VariableDecl>(process.labelled.statement.processDecls);
+                       visitor_.close();
                      },
-                     [&](const syntax::ArchInstantiation& s) { statementLabel(out, s.labelled, OutlineKind::Instance, item); },
+                     [&](const syntax::ArchInstantiation& s) {
+                       statementLabel(s.labelled, OutlineKind::Instance, item);
+                       visitor_.close();
+                     },
                      [&](const syntax::ArchEntityInstantiation& s) {
-                       statementLabel(out, s.labelled, OutlineKind::Instance, item);
+                       statementLabel(s.labelled, OutlineKind::Instance, item);
+                       visitor_.close();
                      },
                      [&](const syntax::ArchGenerate& s) {
-                       OutlineSymbol& generate = statementLabel(out, s.labelled, OutlineKind::Generate, item);
-                       body(s.labelled.statement.generateBody, generate.children);
+                       statementLabel(s.labelled, OutlineKind::Generate, item);
+                       body(s.labelled.statement.generateBody);
+                       visitor_.close();
                      },
                      [&](const syntax::ArchIfGenerate& s) {
-                       OutlineSymbol& generate = statementLabel(out, s.labelled, OutlineKind::Generate, item);
+                       statementLabel(s.labelled, OutlineKind::Generate, item);
                        const syntax::IfGenerate& branches = s.labelled.statement;
-                       body(branches.ifBody, generate.children);
-                       for (const auto& elsif : branches.elsifBodies) body(elsif, generate.children);
-                       if (branches.elseBody) body(*branches.elseBody, generate.children);
+                       body(branches.ifBody);
+                       for (const auto& elsif : branches.elsifBodies) body(elsif);
+                       if (branches.elseBody) body(*branches.elseBody);
+                       visitor_.close();
                      },
                      [&](const syntax::ArchCaseGenerate& s) {
-                       OutlineSymbol& generate = statementLabel(out, s.labelled, OutlineKind::Generate, item);
+                       statementLabel(s.labelled, OutlineKind::Generate, item);
                        for (const syntax::WhenGenerate& alternative : s.labelled.statement.caseAlternatives)
-                         body(alternative.whenBody, generate.children);
+                         body(alternative.whenBody);
+                       visitor_.close();
                      },
                      [&](const syntax::ArchBlock& s) {
-                       OutlineSymbol& block = statementLabel(out, s.labelled, OutlineKind::Block, item);
-                       body(s.labelled.statement.blockDecls.value, s.labelled.statement.blockStatements.value,
-                            block.children);
+                       statementLabel(s.labelled, OutlineKind::Block, item);
+                       body(s.labelled.statement.blockDecls.value, s.labelled.statement.blockStatements.value);
+                       visitor_.close();
                      },
                      [](const auto&) {},
                  },
@@ -240,15 +265,38 @@ class OutlineWalk {
 
   std::string_view text_;
   SourceText lines_;
+  OutlineVisitor& visitor_;
+  mutable std::size_t line_ = 0;  // the line of the place last looked up
+};
+
+// The symbols met, held as a tree.
+class OutlineTree final : public OutlineVisitor {
+ public:
+  void open(const OutlineItem& item) override {
+    std::vector<OutlineSymbol>& siblings = open_.empty() ? symbols_ : open_.back()->children;
+    siblings.push_back(OutlineSymbol{item, {}});
+    open_.push_back(&siblings.back());
+  }
+  void close() override { open_.pop_back(); }
+
+  std::vector<OutlineSymbol> symbols() { return std::move(symbols_); }
+
+ private:
+  std::vector<OutlineSymbol> symbols_;
+  std::vector<OutlineSymbol*> open_;  // the symbols opened and not closed yet, outermost first
 };
 
 }  // namespace
 
+void walkOutline(const syntax::DesignFile& file, const text::LineIndex& lines, OutlineVisitor& visitor) {
+  OutlineWalk walk(lines, visitor);
+  for (const auto& item : file) walk.designUnit(item.value.designUnit);
+}
+
 std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, const text::LineIndex& lines) {
-  std::vector<OutlineSymbol> symbols;
-  OutlineWalk walk(lines);
-  for (const auto& item : file) walk.designUnit(item.value.designUnit, symbols);
-  return symbols;
+  OutlineTree tree;
+  walkOutline(file, lines, tree);
+  return tree.symbols();
 }
 
 }  // namespace corvane::services

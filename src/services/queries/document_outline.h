@@ -46,13 +46,31 @@ struct OutlineSpan {
   syntax::SourcePos end;  // just after the last character
 };
 
-struct OutlineSymbol {
+// A symbol as the walk meets it, before what it holds.
+struct OutlineItem {
   std::string_view name;  // as the tree stores it; a view into the parse
   OutlineKind kind;
   OutlineSpan span;      // the whole declaration or statement
   OutlineSpan nameSpan;  // the name within it; where the span starts when the name is not written
+};
+
+struct OutlineSymbol : OutlineItem {
   std::vector<OutlineSymbol> children;
 };
+
+// What meets the outline's symbols in file order, each symbol before what it holds: `open` for a
+// symbol, then its children, then `close` for it. A large file's outline is met without being held.
+class OutlineVisitor {
+ public:
+  virtual void open(const OutlineItem& item) = 0;
+  virtual void close() = 0;
+
+ protected:
+  ~OutlineVisitor() = default;
+};
+
+// Walks the symbols of the file's units; `lines` indexes the text it was parsed from.
+void walkOutline(const syntax::DesignFile& file, const text::LineIndex& lines, OutlineVisitor& visitor);
 
 // The symbols of the file's units in file order; `lines` indexes the text it was parsed from.
 std::vector<OutlineSymbol> documentOutline(const syntax::DesignFile& file, const text::LineIndex& lines);

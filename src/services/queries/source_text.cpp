@@ -11,7 +11,11 @@ namespace corvane::services {
 syntax::SourcePos SourceText::positionOf(std::size_t offset) const {
   const std::string_view text = lines_.text();
   offset = std::min(offset, text.size());
-  const std::size_t index = lines_.lineIndexOf(offset);
+  return positionOn(lines_.lineIndexOf(offset), offset);
+}
+
+syntax::SourcePos SourceText::positionOn(std::size_t index, std::size_t offset) const {
+  const std::string_view text = lines_.text();
   const std::size_t start = lines_.lineStart(index);
   parser::State state{static_cast<uint32_t>(start), static_cast<uint32_t>(index + 1), 1};
   parser::advance(state, text, static_cast<uint32_t>(offset - start));

@@ -21,6 +21,9 @@ class SourceText {
   std::string_view text() const { return lines_.text(); }
   // The parser's position of an offset.
   syntax::SourcePos positionOf(std::size_t offset) const;
+  // The same for an offset (at most the text's size) on the line with this index.
+  syntax::SourcePos positionOn(std::size_t line, std::size_t offset) const;
+  const text::LineIndex& lines() const { return lines_; }
 
  private:
   const text::LineIndex& lines_;

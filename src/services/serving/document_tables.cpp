@@ -129,6 +129,13 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
         // A large text's lint's parse, once made; else the parse of the text, which for a large one
         // not yet joined is the one its lint makes (waited for).
         std::optional<RequestText> indexed = parsedLargeText(requested, known.text);
+        // A large text not parsed yet is its lint's to parse, once the parse of the text before
+        // it has gone, never a request's beside that one.
+        if (!indexed && !known.settled && known.place.library && known.text->size() > kLargeDocumentBytes) {
+          if (ParseResultPtr parse = parseLargeForRequest(project, requested, known.place.key, known.text);
+              parse && parse->succeeded() && parse->text && *parse->text == *known.text)
+            indexed = RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+        }
         if (!indexed) indexed = indexedText(known.settled ? known : looked(project, requested, known.text, &known.place));
         if (known.settled) known.indexed = indexed;  // for the requests after this one
         *requestedText = std::move(indexed);

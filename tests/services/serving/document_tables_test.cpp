@@ -142,6 +142,25 @@ TEST_F(LargeDocument, AnOvertakenTextKeepsNothingOfItsParse) {
   EXPECT_TRUE(answering->scopes->declarationTable.rowsWithKey("second").empty());
 }
 
+// A request about a large text that its lint has not begun to parse reads the one parse that the
+// lint then shares, made once the text before has let go: no parse of its own beside that one.
+TEST_F(LargeDocument, ARequestBeforeTheLintSharesTheLintsParse) {
+  DocumentTexts documents{{"big.vhd", largePackage("first")}};
+  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  ASSERT_TRUE(parse->succeeded());
+  tables.prepareLarge("big.vhd", documents["big.vhd"], parse);
+  tables.join(project, "big.vhd", documents["big.vhd"], parse);
+  tables.of(project, documents, {}, "big.vhd");
+
+  documents["big.vhd"] = largePackage("second");
+  std::optional<RequestText> text;
+  tables.of(project, documents, {}, "big.vhd", &text);
+  ASSERT_TRUE(text.has_value());
+  ParseResultPtr linted = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  ASSERT_TRUE(linted->succeeded());
+  EXPECT_EQ(&text->str(), linted->text.get()) << "the request parsed the text beside its lint";
+}
+
 // A name's path, but held on the thread named by `holdOn` until `letGo` is set: the join of a large
 // document's rows, which asks it, is held halfway.
 struct HeldJoin {
