@@ -8,6 +8,7 @@
 #include "parser/lexical/closing_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/header_recovery.h"
 #include "parser/recovery/missing_semicolon.h"
@@ -95,6 +96,16 @@ Outcome bodyOrSemicolonNext(Parser& p) {
   return p.okEmpty();
 }
 
+// Whether the ";" that ends a declaration follows; nothing is read. Where it does not, it fails as
+// the ";" would.
+Outcome semicolonNext(Parser& p) {
+  const State at = p.s;
+  const Outcome r = symSemicolonTerm(p);
+  if (!isOk(r)) return r;
+  p.s = at;
+  return p.okEmpty();
+}
+
 // The rest of a subprogram's header after its first word (which left `pending`), read so that a fault
 // in it, or neither a body's "is" nor a declaration's ";" after it, costs the subprogram nothing
 // (see recoverSubprogramHeader); `onFailure` runs where it breaks. Where that finds no place to
@@ -176,6 +187,47 @@ Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
           [&](Parser& q) { takeInInstantiationError(q, start); })))
     return seq.fail();
   if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, isAssumed, out); }))) return seq.fail();
+  return seq.ok();
+}
+
+Outcome parseFunctionDeclaration(Parser& p, FunctionDecl& out) {
+  out = FunctionDecl{};
+  const State start = p.s;
+  Seq seq(p);
+  bool purity = false;
+  if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
+  if (!seq(recoverSubprogramHeader(
+          p, seq.pending(),
+          [&](Parser& q) {
+            Seq rest(q);
+            if (!rest(parseFunctionSpecificationRest(q, purity, out)) || !rest(semicolonNext(q))) {
+              if (!purity) takeInInstantiationError(q, start);
+              return rest.fail();
+            }
+            return rest.ok();
+          },
+          SubprogramHeaderOf::Declaration)))
+    return seq.fail();
+  return seq.ok();
+}
+
+Outcome parseProcedureDeclaration(Parser& p, ProcedureDecl& out) {
+  out = ProcedureDecl{};
+  const State start = p.s;
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
+  if (!seq(recoverSubprogramHeader(
+          p, seq.pending(),
+          [&](Parser& q) {
+            Seq rest(q);
+            if (!rest(parseProcedureSpecificationRest(q, out)) || !rest(semicolonNext(q))) {
+              takeInInstantiationError(q, start);
+              return rest.fail();
+            }
+            return rest.ok();
+          },
+          SubprogramHeaderOf::Declaration)))
+    return seq.fail();
   return seq.ok();
 }
 

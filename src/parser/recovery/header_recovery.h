@@ -6,6 +6,7 @@
 #include "parser/kernel/parser.h"
 #include "parser/kernel/unhinted.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/open_parentheses.h"
@@ -178,6 +179,9 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
   return recoverHeaderThrough(p, header, closer, resume, stop, closer);
 }
 
+// What a subprogram's header may be followed by: a body or a declaration's ";", or only the latter.
+enum class SubprogramHeaderOf : bool { BodyOrDeclaration, Declaration };
+
 // The rest of a subprogram's header, after its first word (which left `pending`), read so
 // that a fault in it costs the subprogram nothing: where `rest` breaks, its error is recorded and
 // the input is skipped to the "is" that begins the body or to the ";" that ends a declaration
@@ -185,20 +189,32 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
 // own "end" closes it. A ")" that closes nothing is a stray one. Where a "(" was left open, an
 // "is" that ends its line begins the body all the same: inside a list, an "is" is an interface
 // subprogram's default, which "<>" or a name follows. Where the skip meets first what no
-// subprogram header holds, the failure stands.
+// subprogram header holds, the failure stands. A subprogram that can have no body (`Declaration`,
+// a package's) resumes only at its ";", and its skip also stops, where the failure then stands, at
+// a word that begins the next item of a package.
 template <class Rest>
-Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
+Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest,
+                                SubprogramHeaderOf of = SubprogramHeaderOf::BodyOrDeclaration) {
   OpenParentheses outside(p.text, p.s.off, OpenParentheses::Unopened::Stray);
   auto header = withPending(pending, rest);
+  const bool bodyMayFollow = of == SubprogramHeaderOf::BodyOrDeclaration;
   auto resume = [&](Parser& q) {
-    if (outside.balancedAt(q.s.off))
+    if (outside.balancedAt(q.s.off)) {
+      if (!bodyMayFollow) return symbol(q, Tok::Semicolon);
       return alt(
           q, [](Parser& r) { return reservedKw(r, Kw::Is); }, [](Parser& r) { return symbol(r, Tok::Semicolon); });
-    if (!outside.outsideAt(q.s.off) || !atKeyword(q, Kw::Is) || !restOfLineIsBlank(q.text, q.s.off + 2))
+    }
+    if (!bodyMayFollow || !outside.outsideAt(q.s.off) || !atKeyword(q, Kw::Is) ||
+        !restOfLineIsBlank(q.text, q.s.off + 2))
       return failWithoutTrace(q);
     return reservedKw(q, Kw::Is);
   };
-  auto stop = [&](Parser& q) { return alt(q, resume, subprogramHeaderCannotGoOn); };
+  // A declaration's skip stops where the next item of its part begins, outside the parentheses.
+  auto nextItem = [&](Parser& q) {
+    if (bodyMayFollow || !outside.balancedAt(q.s.off)) return failWithoutTrace(q);
+    return keywordStopSet(q, KeywordStopSet::PackageDeclItemStart);
+  };
+  auto stop = [&](Parser& q) { return alt(q, resume, subprogramHeaderCannotGoOn, nextItem); };
   return recoverHeaderThrough(p, header, noResume, resume, stop, noResume);
 }
 

@@ -512,6 +512,14 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\nend package p;\npackage body p is\n  impure  f return integer is\n  begin\n    return 1;\n"
        "  end function;\nend package body p;\n",
        V{"4:11"}},
+      // The same in a package, where a subprogram has no body: it reads on to its own ";".
+      {"';' is expected instead of ','",
+       "package p is\n  procedure q, r (a : bit; b : bit);\n  constant k : integer := 1;\nend package;\n", V{"2:14"}},
+      {"'return' expected",
+       "package p is\n  function f x (a : bit; b : bit) return bit;\n  constant k : integer := 1;\nend package;\n", V{"2:14"}},
+      {"'function' must follow 'pure' or 'impure'",
+       "package p is\n  impure procedure q (a : bit; b : bit);\n  constant k : integer := 1;\nend package;\n",
+       V{"2:10"}},
       // The subprogram instantiation tried first reads farther: its error stands, and the skip starts there.
       {"'return' expected",
        "package p is\nend package p;\npackage body p is\n  function f is (a : integer) return integer is\n  begin\n"
