@@ -33,6 +33,11 @@ Outcome parameterListCannotGoOn(Parser& p);
 // begins a body, a statement, a subprogram or a unit, or ends one.
 Outcome subprogramHeaderCannotGoOn(Parser& p);
 
+// What a header that lacks its closer where it broke, inside a line, and whose skip found no
+// place to resume, does: it fails, or its body begins on a later line indented deeper than the
+// header's (see detail::bodyOfUnclosedHeader).
+enum class UnclosedHeader : bool { Fails, BodyIndented };
+
 // How a header that broke went on.
 enum class HeaderEnd : uint8_t {
   Read,     // it did not break
@@ -46,8 +51,18 @@ namespace detail {
 // later line, expected what `missing` reads there (and `missing` is not there): the line was left
 // unfinished, lacking just that token.
 template <class Missing>
+bool expectsJust(Parser& p, const Err& e, Missing&& missing);
+
+template <class Missing>
 bool lacksOnly(Parser& p, const Err& e, Missing&& missing) {
-  if (e.at.off != p.s.off || !beginsLaterLine(p.text, p.s.off)) return false;
+  return beginsLaterLine(p.text, p.s.off) && expectsJust(p, e, missing);
+}
+
+// Whether `e`, the error of a header that broke at the current position, expected there what
+// `missing` reads (and `missing` is not there).
+template <class Missing>
+bool expectsJust(Parser& p, const Err& e, Missing&& missing) {
+  if (e.at.off != p.s.off) return false;
   // A quiet pass keeps no expected items to tell; the full pass that an error asks for decides.
   if (p.quiet) p.record(e);
   const State at = p.s;
@@ -68,11 +83,31 @@ bool matchesHere(Parser& p, Recognizer&& recognizer) {
   return matches;
 }
 
+// The same at `at` (where the current position is left).
+template <class Recognizer>
+bool matchesHereFrom(Parser& p, const State& at, Recognizer&& recognizer) {
+  p.s = at;
+  return matchesHere(p, recognizer);
+}
+
 // Where the line on which the header's error `e` stands (the line where the header broke, at
 // `p.s`) ends, when the rest of it from `e` on, its comment and the bytes of no word left out,
 // reads as `closer` whole: the closer's own letters broken by the fault ("th<=en", "the = n");
 // else 0.
 uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters);
+
+// Where the body of a header that began at `headerStart` and broke at `brokeAt` begins, when
+// the header lacks its closer there: on the line where it broke, when that is a later line
+// indented deeper than the header's first (the rest of the header's lines were lost to the
+// fault, a comment that took in the closer); else on the next line of code after the one where
+// it broke, when that is indented deeper than the header's first (the rest of the broken line is
+// the fault's). A header's first line that ends with a ";" or a "," is a statement's or a
+// list's, before which the fault put the header's word: no body follows it. The offset of the
+// body's first token, or UINT32_MAX when none is found.
+uint32_t bodyOfUnclosedHeader(std::string_view text, uint32_t headerStart, uint32_t brokeAt);
+
+// Moves the position to `off`: later in the text, or earlier on the current line.
+void moveTo(Parser& p, uint32_t off);
 
 template <class Closer>
 uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
@@ -99,8 +134,10 @@ uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
 // after a skip (no value, hints as it gives them); `how` tells how it went on.
 template <class Header, class Closer, class Resume, class Stop, class Missing>
 Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume&& resume, Stop&& stop,
-                             Missing&& missing, HeaderEnd* how = nullptr) {
+                             Missing&& missing, HeaderEnd* how = nullptr,
+                             UnclosedHeader unclosed = UnclosedHeader::Fails) {
   if (how) *how = HeaderEnd::Read;
+  const uint32_t headerStart = p.s.off;
   const bool outerHitLimit = p.nestingLimitHit;
   p.nestingLimitHit = false;
   const Outcome r = header(p);
@@ -135,8 +172,22 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
       return ConsumedOk;
     }
     if (!detail::lacksOnly(p, e, missing)) {
-      p.err = e;
-      return r;
+      // A word that no header holds where it broke begins or ends another construct: this one may
+      // be no header at all, but a fault's word read as one.
+      const bool atWord = p.s.off < p.text.size() && p.text[p.s.off] != ';' && detail::matchesHere(p, stop);
+      const uint32_t body = unclosed == UnclosedHeader::BodyIndented && !atWord
+                                ? detail::bodyOfUnclosedHeader(p.text, headerStart, failedAt.off)
+                                : UINT32_MAX;
+      if (body == UINT32_MAX || !detail::expectsJust(p, e, missing)) {
+        p.err = e;
+        return r;
+      }
+      // The header lacks its closer: the body reads on from where it begins.
+      if (how) *how = HeaderEnd::Assumed;
+      p.record(e);
+      detail::moveTo(p, body);
+      p.h = Hints();
+      return ConsumedOk;
     }
   }
   if (how) *how = resumes ? HeaderEnd::Skipped : HeaderEnd::Assumed;
@@ -157,6 +208,40 @@ auto withPending(const Hints& pending, Part&& part) {
   };
 }
 
+// Whether a header's closer stands later on the header's first line, after a place on it where
+// the skip of the broken header stopped. Asked at places that never go back, it reads the line
+// once.
+class CloserLaterOnLine {
+ public:
+  CloserLaterOnLine(std::string_view text, uint32_t headerStart)
+      : lineEnd_(static_cast<uint32_t>(lineEndFrom(text, headerStart))) {}
+  // Whether the closer stands on the line after the word the current position is past, which
+  // began at `word` (where the current position is left).
+  template <class Closer>
+  bool after(Parser& p, const State& word, Closer&& closer) {
+    if (word.off >= lineEnd_) return false;
+    if (word.off < closerAt_) return closerAt_ != kNone;
+    // The word is at or past the closer found before: look again from past it.
+    while (p.s.off < lineEnd_) {
+      const State at = p.s;
+      if (isOk(lookAhead(p, closer))) {
+        closerAt_ = at.off;
+        return true;
+      }
+      p.s = at;
+      if (skipStep(p) != ConsumedOk) break;
+    }
+    closerAt_ = kNone;
+    lineEnd_ = 0;
+    return false;
+  }
+
+ private:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  uint32_t lineEnd_;
+  uint32_t closerAt_ = 0;
+};
+
 // The same for a statement's header, `part` and then its `closer`, whose closer and resume are
 // plain recognizers, that lacks its closer where it lacks a token, and that nothing but a
 // statement's words and a ";" outside the parentheses it opened end (see headerCannotGoOn).
@@ -171,12 +256,19 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
   };
   // A ";" inside a parenthesis the header opened is a fault's own, not the statement's end.
   OpenParentheses outside(p.text, p.s.off);
+  // So is what no header holds on the header's first line before its closer on that line.
+  CloserLaterOnLine closerLater(p.text, p.s.off);
   auto stop = [&](Parser& q) {
     if (isOk(resume(q))) return EmptyOk;
     if (q.s.off < q.text.size() && q.text[q.s.off] == ';' && !outside.balancedAt(q.s.off)) return failWithoutTrace(q);
-    return headerCannotGoOn(q);
+    const State at = q.s;
+    const Outcome r = headerCannotGoOn(q);
+    if (!isOk(r) || detail::matchesHereFrom(q, at, endsOrDividesConstruct) || !closerLater.after(q, at, closer))
+      return r;
+    q.s = at;
+    return failWithoutTrace(q);
   };
-  return recoverHeaderThrough(p, header, closer, resume, stop, closer);
+  return recoverHeaderThrough(p, header, closer, resume, stop, closer, nullptr, UnclosedHeader::BodyIndented);
 }
 
 // What a subprogram's header may be followed by: a body or a declaration's ";", or only the latter.

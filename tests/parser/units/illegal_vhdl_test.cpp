@@ -455,6 +455,18 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'then' is expected here", inProcess("if s = '1' th<=en\n      t <= '1';\n    end if;"), V{"9:16"}},
       {"'then' is expected here", inProcess("if s = '1' the = n -- a comment\n      t <= '1';\n    end if;"),
        V{"9:16"}},
+      // A header that lacks its closer where it broke: its body reads on from the line indented
+      // under it, the line where it broke or the next one.
+      {"'then' is expected here", inProcess("if s = --'1' then\n      t;\n      t <= '1';\n    end if;"), V{"10:8"}},
+      {"'loop' is expected instead of ':='", inProcess("for k in 0 to 3\n      i := k;\n    end loop;"), V{"10:9"}},
+      {"'loop' is expected instead of ')'", inProcess("for k in 0 to 3 l)oop\n      i := k;\n    end loop;"), V{"9:22"}},
+      {"'then' is expected here", inProcess("if s = '1' th1en\n      t <= '1';\n    end if;"), V{"9:16"}},
+      // A word no header holds, or a ";", before the closer on the header's line is the fault's.
+      {"'loop' is expected instead of 'is'", inProcess("for k in 0 to is j - 1 loop\n      i := k;\n    end loop;"),
+       V{"9:19"}},
+      {"an identifier cannot finish with '_'", inProcess("while b_ if c loop\n      t <= s;\n    end loop;"), V{"9:13"}},
+      {"an identifier cannot finish with '_'", inProcess("if s = b_ ; c then\n      t <= '1';\n    end if;"), V{"9:14"}},
+      {"'then' is expected here", inProcess("if f\"case for b\") then\n      t <= '1';\n    end if;"), V{"9:9"}},
       // An "end" the fault broke apart closes its statement.
       {"\"<=\" or \":=\" expected instead of '-'",
        inProcess("for k in 0 to 3 loop\n      if s = '1' then\n        t <= '1';\n      e - nd if;\n    end loop;"),
@@ -554,6 +566,8 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       // Without its first word the unit is skipped, past an instance's "entity" and the word after "end".
       {"missing entity, architecture, package or configuration",
        "entity e is end;\n rtl of e is\n  signal s : bit;\nbegin\n  u : entity work.e;\nend architecture;\n", V{"2:2"}},
+      {"missing entity, architecture, package or configuration",
+       "-- header\n.- a comment broken into code\ncontext c is\n  library ieee;\nend context c;\n", V{"2:1"}},
       {"identifier or \"all\" is expected after '.'",
        "context c is\n  library ieee;\n  use ieee.std_logic_1164.;\n  use ieee.numeric_std.all;\nend context;\n",
        V{"3:27"}},
