@@ -7,6 +7,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/with_span.h"
 #include "parser/recovery/keyword_item.h"
 #include "parser/recovery/missing_begin.h"
@@ -47,11 +48,28 @@ Outcome parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Outcome (*i
     syntax::Opt<Item> value;
     const Outcome r = item(q, value);
     if (isOk(r) && value) items.push_back({start, sourcePos(q.s), *value});
-    if (r == EmptyError && q.err.at.off == q.s.off && statementsBeginHere(q, statements, keywordStop(stop))) {
+    if (r != EmptyError || q.err.at.off != q.s.off || statements == StatementsAfter::None) return r;
+    if (statementsBeginHere(q, statements, keywordStop(stop))) {
       addHints(q.err, expectedEnd);
       q.record(q.err);
       beginAssumedAt = q.s.off;
       return q.okEmpty();
+    }
+    // A "begin" the fault broke, on a line of its own before a statement.
+    if (const uint32_t lineEnd = brokenBeginLineEnd(q)) {
+      const State at = q.s;
+      const Err failed = q.err;
+      advance(q.s, q.text, lineEnd - q.s.off);
+      if (spaceConsumer(q) != ConsumedError && statementBeginsHere(q, statements)) {
+        q.err = failed;
+        addHints(q.err, expectedEnd);
+        q.record(q.err);
+        beginAssumedAt = q.s.off;
+        q.h = Hints();
+        return ConsumedOk;
+      }
+      q.s = at;
+      q.err = failed;
     }
     return r;
   };

@@ -587,6 +587,9 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\n  type  is record\n    a : bit;\n    b : bit;\n  end record;\n  constant k : integer := 1;\n"
        "end package;\n",
        V{"2:9"}},
+      {"'is' expected here",
+       "package p is\n  type r  record\n    a : bit;\n    b : bit;\n  end record;\n  constant k : integer := 1;\nend package;\n",
+       V{"2:11"}},
       {"missing \";\" at end of element declaration",
        "package p is\n  type r is record\n    a : bit;\n    c : bit\n  end record;\nend package;\n", V{"4:12"}},
   };
@@ -625,6 +628,15 @@ TEST(IllegalVhdl, AStatementWhereBeginBelongsIsItsOnlyError) {
        unit + "begin\n  process\n    variable v : bit;\n    v := '1';\n    variable w : bit;\n  begin\n    wait;\n"
               "  end process;\nend;\n",
        V{"7:5"}},
+      // A "begin" the fault broke on its line: the statements after it read on.
+      {"object class keyword such as 'variable' is expected",
+       "entity e is end;\narchitecture a of e is\n  signal s : bit;\nbegin1\n  p : process\n    variable v : bit;\n"
+       "  begin\n    wait;\n  end process;\nend architecture;\n",
+       V{"4:1"}},
+      {"object class keyword such as 'variable' is expected",
+       "package p is\nend package;\npackage body p is\n  function f return integer is\n  begi - n\n    return 1;\n"
+       "  end;\nend package body;\n",
+       V{"5:3"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
