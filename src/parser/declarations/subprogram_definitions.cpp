@@ -136,7 +136,8 @@ Outcome recoverSubprogramHeaderRest(Parser& p, const Hints& pending, bool& isAss
   // after an "is" that the rest took in, tells nothing of what the line lacks.
   if (isOk(again) && atKeyword(p, Kw::Begin) && beginsLaterLine(p.text, p.s.off) &&
       !wordEndsAt(p.text, lastTokenEnd(p.text, p.s.off), "is")) {
-    p.record(failed);
+    // A list that ended with its line before the "begin" has told of the fault there already.
+    if (!p.recovered.anyAtOrBeyond(p.s.off)) p.record(failed);
     isAssumed = true;
   }
   return again;

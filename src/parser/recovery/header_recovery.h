@@ -33,10 +33,12 @@ Outcome parameterListCannotGoOn(Parser& p);
 // begins a body, a statement, a subprogram or a unit, or ends one.
 Outcome subprogramHeaderCannotGoOn(Parser& p);
 
-// What a header that lacks its closer where it broke, inside a line, and whose skip found no
-// place to resume, does: it fails, or its body begins on a later line indented deeper than the
-// header's (see detail::bodyOfUnclosedHeader).
-enum class UnclosedHeader : bool { Fails, BodyIndented };
+// What a header whose skip found no place to resume does, where it lacks more than its closer:
+// it fails; or, where it lacks its closer inside a line, its body begins on a later line indented
+// deeper than the header's (see detail::bodyOfUnclosedHeader); or, where it broke at the first
+// token of a later line, at a word that it cannot hold, it ended with the line before, as if its
+// closer stood there (a list whose rest a comment took in).
+enum class UnclosedHeader : uint8_t { Fails, BodyIndented, EndsWithLine };
 
 // How a header that broke went on.
 enum class HeaderEnd : uint8_t {
@@ -171,7 +173,9 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
       p.h = Hints();
       return ConsumedOk;
     }
-    if (!detail::lacksOnly(p, e, missing)) {
+    const bool endsWithLine = unclosed == UnclosedHeader::EndsWithLine && e.at.off == p.s.off &&
+                              beginsLaterLine(p.text, p.s.off) && detail::matchesHere(p, stop);
+    if (!endsWithLine && !detail::lacksOnly(p, e, missing)) {
       // A word that no header holds where it broke begins or ends another construct: this one may
       // be no header at all, but a fault's word read as one.
       const bool atWord = p.s.off < p.text.size() && p.text[p.s.off] != ';' && detail::matchesHere(p, stop);

@@ -4,6 +4,7 @@
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
+#include "parser/recovery/missing_semicolon.h"
 #include "parser/statements/assignment_start.h"
 
 namespace corvane::parser {
@@ -35,6 +36,9 @@ Outcome StatementStop::operator()(Parser& p) const {
   return alt(
       p, [this](Parser& q) { return listEndStop(q, end); },
       [](Parser& q) { return keywordStopSet(q, KeywordStopSet::SequentialStatementStart); },
+      // A while loop passed over would leave its "end loop" to close what encloses it. Only one
+      // that begins its line: the skip steps through string literals, where the word can stand.
+      [](Parser& q) { return beginsLaterLine(q.text, q.s.off) ? reservedKw(q, Kw::While) : failWithoutTrace(q); },
       [](Parser& q) { return assignmentStartAhead(q, AssignmentSymbols::SignalOrVariable); });
 }
 

@@ -455,6 +455,14 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'then' is expected here", inProcess("if s = '1' th<=en\n      t <= '1';\n    end if;"), V{"9:16"}},
       {"'then' is expected here", inProcess("if s = '1' the = n -- a comment\n      t <= '1';\n    end if;"),
        V{"9:16"}},
+      // A while loop after a broken statement is where the statement's skip stops.
+      {"'end' is expected instead of '-'", inProcess("i := 1; - \n\n    while s = '1' loop\n      i := 2;\n    end loop;"),
+       V{"9:13"}},
+      // A parameter list whose rest a comment took in ends with its line.
+      {"':' expected after interface identifier",
+       "package p is\nend package p;\npackage body p is\n  procedure q (a --: integer) is\n  begin\n    report \"x\";\n"
+       "  end procedure;\nend package body p;\n",
+       V{"5:3"}},
       // A header that lacks its closer where it broke: its body reads on from the line indented
       // under it, the line where it broke or the next one.
       {"'then' is expected here", inProcess("if s = --'1' then\n      t;\n      t <= '1';\n    end if;"), V{"10:8"}},
