@@ -143,6 +143,24 @@ Outcome recoverSubprogramHeaderRest(Parser& p, const Hints& pending, bool& isAss
   return again;
 }
 
+// The rest of a subprogram declaration's header after its first word, and the ";" after it (left
+// for the caller), read as recoverSubprogramHeader reads a declaration's; `onFailure` runs where
+// it breaks.
+template <class Rest, class OnFailure>
+Outcome recoverDeclarationRest(Parser& p, const Hints& pending, Rest&& rest, OnFailure&& onFailure) {
+  return recoverSubprogramHeader(
+      p, pending,
+      [&](Parser& q) {
+        Seq seq(q);
+        if (!seq(rest(q)) || !seq(semicolonNext(q))) {
+          onFailure(q);
+          return seq.fail();
+        }
+        return seq.ok();
+      },
+      SubprogramHeaderOf::Declaration);
+}
+
 }  // namespace
 
 Outcome parseFunctionBody(Parser& p, List<Spanned<ProcessDecl>>& declarations) {
@@ -197,17 +215,11 @@ Outcome parseFunctionDeclaration(Parser& p, FunctionDecl& out) {
   Seq seq(p);
   bool purity = false;
   if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
-  if (!seq(recoverSubprogramHeader(
-          p, seq.pending(),
+  if (!seq(recoverDeclarationRest(
+          p, seq.pending(), [&](Parser& q) { return parseFunctionSpecificationRest(q, purity, out); },
           [&](Parser& q) {
-            Seq rest(q);
-            if (!rest(parseFunctionSpecificationRest(q, purity, out)) || !rest(semicolonNext(q))) {
-              if (!purity) takeInInstantiationError(q, start);
-              return rest.fail();
-            }
-            return rest.ok();
-          },
-          SubprogramHeaderOf::Declaration)))
+            if (!purity) takeInInstantiationError(q, start);
+          })))
     return seq.fail();
   return seq.ok();
 }
@@ -217,17 +229,9 @@ Outcome parseProcedureDeclaration(Parser& p, ProcedureDecl& out) {
   const State start = p.s;
   Seq seq(p);
   if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
-  if (!seq(recoverSubprogramHeader(
-          p, seq.pending(),
-          [&](Parser& q) {
-            Seq rest(q);
-            if (!rest(parseProcedureSpecificationRest(q, out)) || !rest(semicolonNext(q))) {
-              takeInInstantiationError(q, start);
-              return rest.fail();
-            }
-            return rest.ok();
-          },
-          SubprogramHeaderOf::Declaration)))
+  if (!seq(recoverDeclarationRest(
+          p, seq.pending(), [&](Parser& q) { return parseProcedureSpecificationRest(q, out); },
+          [&](Parser& q) { takeInInstantiationError(q, start); })))
     return seq.fail();
   return seq.ok();
 }

@@ -217,12 +217,16 @@ auto withPending(const Hints& pending, Part&& part) {
 // once.
 class CloserLaterOnLine {
  public:
-  CloserLaterOnLine(std::string_view text, uint32_t headerStart)
-      : lineEnd_(static_cast<uint32_t>(lineEndFrom(text, headerStart))) {}
+  explicit CloserLaterOnLine(uint32_t headerStart) : lineEnd_(headerStart) {}
   // Whether the closer stands on the line after the word the current position is past, which
   // began at `word` (where the current position is left).
   template <class Closer>
   bool after(Parser& p, const State& word, Closer&& closer) {
+    // The line's end is looked for once a header broke, not for every header read.
+    if (!lineEndFound_) {
+      lineEnd_ = static_cast<uint32_t>(lineEndFrom(p.text, lineEnd_));
+      lineEndFound_ = true;
+    }
     if (word.off >= lineEnd_) return false;
     if (word.off < closerAt_) return closerAt_ != kNone;
     // The word is at or past the closer found before: look again from past it.
@@ -242,7 +246,8 @@ class CloserLaterOnLine {
 
  private:
   static constexpr uint32_t kNone = UINT32_MAX;
-  uint32_t lineEnd_;
+  uint32_t lineEnd_;  // where the header begins, until its line's end is found
+  bool lineEndFound_ = false;
   uint32_t closerAt_ = 0;
 };
 
@@ -261,7 +266,7 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
   // A ";" inside a parenthesis the header opened is a fault's own, not the statement's end.
   OpenParentheses outside(p.text, p.s.off);
   // So is what no header holds on the header's first line before its closer on that line.
-  CloserLaterOnLine closerLater(p.text, p.s.off);
+  CloserLaterOnLine closerLater(p.s.off);
   auto stop = [&](Parser& q) {
     if (isOk(resume(q))) return EmptyOk;
     if (q.s.off < q.text.size() && q.text[q.s.off] == ';' && !outside.balancedAt(q.s.off)) return failWithoutTrace(q);
