@@ -137,7 +137,7 @@ Outcome recoverSubprogramHeaderRest(Parser& p, const Hints& pending, bool& isAss
   if (isOk(again) && atKeyword(p, Kw::Begin) && beginsLaterLine(p.text, p.s.off) &&
       !wordEndsAt(p.text, lastTokenEnd(p.text, p.s.off), "is")) {
     // A list that ended with its line before the "begin" has told of the fault there already.
-    if (!p.recovered.anyAtOrBeyond(p.s.off)) p.record(failed);
+    if (p.listEndedWithLineAt != p.s.off) p.record(failed);
     isAssumed = true;
   }
   return again;

@@ -59,6 +59,9 @@ struct Parser {
   // Where the declarative part read last ended at a statement that lacks the "begin" before it
   // (see assumeBeginAt): the "begin" is taken as read there.
   uint32_t beginAssumedAt = UINT32_MAX;
+  // Where the list read last ended with its line, at a word it cannot hold (see
+  // UnclosedHeader::EndsWithLine): its error tells of the fault there.
+  uint32_t listEndedWithLineAt = UINT32_MAX;
   // Where a statement list ended at an "end" its fault broke apart, and where that closer's ";"
   // stands (see markBrokenEndHere).
   struct BrokenEnd {

@@ -175,7 +175,9 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
     }
     const bool endsWithLine = unclosed == UnclosedHeader::EndsWithLine && e.at.off == p.s.off &&
                               beginsLaterLine(p.text, p.s.off) && detail::matchesHere(p, stop);
-    if (!endsWithLine && !detail::lacksOnly(p, e, missing)) {
+    const bool lacksOnly = detail::lacksOnly(p, e, missing);
+    if (endsWithLine && !lacksOnly) p.listEndedWithLineAt = failedAt.off;
+    if (!endsWithLine && !lacksOnly) {
       // A word that no header holds where it broke begins or ends another construct: this one may
       // be no header at all, but a fault's word read as one.
       const bool atWord = p.s.off < p.text.size() && p.text[p.s.off] != ';' && detail::matchesHere(p, stop);
