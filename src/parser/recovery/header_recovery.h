@@ -184,7 +184,10 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
       const uint32_t body = unclosed == UnclosedHeader::BodyIndented && !atWord
                                 ? detail::bodyOfUnclosedHeader(p.text, headerStart, failedAt.off)
                                 : UINT32_MAX;
-      if (body == UINT32_MAX || !detail::expectsJust(p, e, missing)) {
+      // Where it broke at the first token of the line indented under it, the rest of the header's
+      // line was lost (to a comment): it lacks more than its closer, and the body begins there.
+      const bool lineLost = body == failedAt.off && e.at.off == failedAt.off;
+      if (body == UINT32_MAX || (!lineLost && !detail::expectsJust(p, e, missing))) {
         p.err = e;
         return r;
       }

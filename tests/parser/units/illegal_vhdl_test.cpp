@@ -469,6 +469,7 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'loop' is expected instead of ':='", inProcess("for k in 0 to 3\n      i := k;\n    end loop;"), V{"10:9"}},
       {"'loop' is expected instead of ')'", inProcess("for k in 0 to 3 l)oop\n      i := k;\n    end loop;"), V{"9:22"}},
       {"'then' is expected here", inProcess("if s = '1' th1en\n      t <= '1';\n    end if;"), V{"9:16"}},
+      {"'in' is expected instead of \"i\"", inProcess("for k--ey in 0 to 3 loop\n      i := k;\n    end loop;"), V{"10:7"}},
       // A word no header holds, or a ";", before the closer on the header's line is the fault's.
       {"'loop' is expected instead of 'is'", inProcess("for k in 0 to is j - 1 loop\n      i := k;\n    end loop;"),
        V{"9:19"}},
