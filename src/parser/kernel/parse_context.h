@@ -71,6 +71,9 @@ struct Parser {
   // The word after "end" that closes the statements being read ("if", "loop", "case", "process"),
   // empty outside them: a broken "end" closes only the construct it names (see ClosedBy).
   std::string_view statementsClosedBy;
+  // How many if, case, loop and process statements are open around the statements read (see
+  // ClosedBy), by the index `openIndexOf` gives.
+  uint32_t statementsOpen[4] = {};
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;

@@ -29,18 +29,46 @@ constexpr std::string_view closingWordOf(Construct c) {
   }
 }
 
-// While one lives, the statements read are those of the construct `c` closes.
+// Where a statement that holds statements is counted among those open (Parser::statementsOpen);
+// -1 for the other constructs.
+constexpr int openIndexOf(Construct c) {
+  switch (c) {
+    case Construct::If: return 0;
+    case Construct::Case:
+    case Construct::MatchingCase: return 1;
+    case Construct::Loop: return 2;
+    case Construct::Process: return 3;
+    default: return -1;
+  }
+}
+
+// While one lives, the statements read are those of the construct `c` closes, and it counts
+// among those open.
 class ClosedBy {
  public:
-  ClosedBy(Parser& p, Construct c) : p_(p), outer_(p.statementsClosedBy) { p.statementsClosedBy = closingWordOf(c); }
-  ~ClosedBy() { p_.statementsClosedBy = outer_; }
+  ClosedBy(Parser& p, Construct c) : p_(p), outer_(p.statementsClosedBy), open_(openIndexOf(c)) {
+    p.statementsClosedBy = closingWordOf(c);
+    if (open_ >= 0) ++p.statementsOpen[open_];
+  }
+  ~ClosedBy() {
+    p_.statementsClosedBy = outer_;
+    if (open_ >= 0) --p_.statementsOpen[open_];
+  }
   ClosedBy(const ClosedBy&) = delete;
   ClosedBy& operator=(const ClosedBy&) = delete;
 
  private:
   Parser& p_;
   std::string_view outer_;
+  int open_;
 };
+
+// The closer of the statement `own` (labelled `label`) whose statements were just read: a broken
+// "end" marked here (see takeBrokenEnd), its own "end", or, where "end" and the word of another
+// open statement that holds statements stand here, nothing: a fault took its own "end" away, and
+// that one closes the statement around it. The closer's failure there is recorded, and nothing is
+// read.
+Outcome closeStatement(Parser& p, Construct own, const OwnName& label);
 
 // Whether a broken "end" was marked where the parser stands (a statement list's end).
 inline bool atBrokenEnd(const Parser& p) { return p.brokenEnd.at == p.s.off; }

@@ -115,6 +115,14 @@ uint32_t bodyOfUnclosedHeader(std::string_view t, uint32_t headerStart, uint32_t
   return UINT32_MAX;
 }
 
+bool atMostOneWord(std::string_view t, uint32_t from, uint32_t to) {
+  if (from > to) return false;
+  size_t i = from;
+  while (i < to && isWordOrNonAsciiByte(static_cast<unsigned char>(t[i]))) ++i;
+  while (i < to && (t[i] == ' ' || t[i] == '\t')) ++i;
+  return i == to;
+}
+
 void moveTo(Parser& p, uint32_t off) {
   if (off < p.s.off) {
     // Back to a place on the current line.

@@ -108,6 +108,9 @@ uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& lette
 // body's first token, or UINT32_MAX when none is found.
 uint32_t bodyOfUnclosedHeader(std::string_view text, uint32_t headerStart, uint32_t brokeAt);
 
+// Whether the text from `from` to `to` is at most one word and the blanks after it.
+bool atMostOneWord(std::string_view text, uint32_t from, uint32_t to);
+
 // Moves the position to `off`: later in the text, or earlier on the current line.
 void moveTo(Parser& p, uint32_t off);
 
@@ -181,12 +184,22 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
       // A word that no header holds where it broke begins or ends another construct: this one may
       // be no header at all, but a fault's word read as one.
       const bool atWord = p.s.off < p.text.size() && p.text[p.s.off] != ';' && detail::matchesHere(p, stop);
-      const uint32_t body = unclosed == UnclosedHeader::BodyIndented && !atWord
+      uint32_t body = unclosed == UnclosedHeader::BodyIndented && !atWord
                                 ? detail::bodyOfUnclosedHeader(p.text, headerStart, failedAt.off)
                                 : UINT32_MAX;
-      // Where it broke at the first token of the line indented under it, the rest of the header's
-      // line was lost (to a comment): it lacks more than its closer, and the body begins there.
-      const bool lineLost = body == failedAt.off && e.at.off == failedAt.off;
+      // Where it broke at the first token of the line indented under it, or just past that
+      // token's word (a number at the end of the header's line takes it as its unit), the rest
+      // of the header's line was lost (to a comment): it lacks more than its closer, and the body
+      // begins there.
+      // The error can lie past where the header broke, where a part of it was tried and given
+      // back: the place is the error's.
+      const uint32_t lostAt = e.isMessage ? failedAt.off : e.at.off;
+      const uint32_t lostBody = unclosed == UnclosedHeader::BodyIndented && !atWord && lostAt != failedAt.off
+                                    ? detail::bodyOfUnclosedHeader(p.text, headerStart, lostAt)
+                                    : body;
+      const bool lineLost = lostBody != UINT32_MAX && lostAt >= failedAt.off &&
+                            detail::atMostOneWord(p.text, lostBody, lostAt);
+      if (lineLost) body = lostBody;
       if (body == UINT32_MAX || (!lineLost && !detail::expectsJust(p, e, missing))) {
         p.err = e;
         return r;

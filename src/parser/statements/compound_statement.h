@@ -25,7 +25,7 @@ Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, const Own
       const ClosedBy closing(q, construct);
       if (!seq(body(q, node))) return seq.fail();
     }
-    if (!seq(atBrokenEnd(q) ? takeBrokenEnd(q) : parseEndStatementOf(q, construct, label))) return seq.fail();
+    if (!seq(closeStatement(q, construct, label))) return seq.fail();
     return seq.ok();
   };
   // A plain function, so that the skips' memo knows it.

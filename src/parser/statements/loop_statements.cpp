@@ -33,7 +33,7 @@ Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& ou
     const ClosedBy closing(p, Construct::Loop);
     if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
   }
-  if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p) : parseEndStatementOf(p, Construct::Loop, label))) return seq.fail();
+  if (!seq(closeStatement(p, Construct::Loop, label))) return seq.fail();
   return seq.ok();
 }
 

@@ -470,12 +470,20 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'loop' is expected instead of ')'", inProcess("for k in 0 to 3 l)oop\n      i := k;\n    end loop;"), V{"9:22"}},
       {"'then' is expected here", inProcess("if s = '1' th1en\n      t <= '1';\n    end if;"), V{"9:16"}},
       {"'in' is expected instead of \"i\"", inProcess("for k--ey in 0 to 3 loop\n      i := k;\n    end loop;"), V{"10:7"}},
+      // A number at the end of the header's line takes the next line's first word as its unit.
+      {"'loop' is expected instead of ':='", inProcess("for k in 1-- to 3 loop\n      i := 2;\n      i := 1;\n    end loop;"),
+       V{"10:9"}},
       // A word no header holds, or a ";", before the closer on the header's line is the fault's.
       {"'loop' is expected instead of 'is'", inProcess("for k in 0 to is j - 1 loop\n      i := k;\n    end loop;"),
        V{"9:19"}},
       {"an identifier cannot finish with '_'", inProcess("while b_ if c loop\n      t <= s;\n    end loop;"), V{"9:13"}},
       {"an identifier cannot finish with '_'", inProcess("if s = b_ ; c then\n      t <= '1';\n    end if;"), V{"9:14"}},
       {"'then' is expected here", inProcess("if f\"case for b\") then\n      t <= '1';\n    end if;"), V{"9:9"}},
+      // A statement whose "end" a comment took in: the "end" of the statement around it closes both.
+      {"'loop' is expected instead of 'if'",
+       inProcess("if s = '1' then\n      for k in 0 to 3 loop i := k; -- end loop;\n      i := 1;\n    end if;"), V{"12:9"}},
+      {"'if' is expected instead of 'loop'",
+       inProcess("for k in 0 to 3 loop\n      if s = '1' then t <= s; -- end if;\n      i := 1;\n    end loop;"), V{"12:9"}},
       // An "end" the fault broke apart closes its statement.
       {"\"<=\" or \":=\" expected instead of '-'",
        inProcess("for k in 0 to 3 loop\n      if s = '1' then\n        t <= '1';\n      e - nd if;\n    end loop;"),
