@@ -8,6 +8,7 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/recovery/header_recovery.h"
 
 namespace corvane::parser {
 namespace {
@@ -92,9 +93,11 @@ bool atEnclosingEnd(Parser& p, Construct own) {
 
 }  // namespace
 
-Outcome closeStatement(Parser& p, Construct own, const OwnName& label) {
+Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun) {
   if (atBrokenEnd(p)) return takeBrokenEnd(p);
-  if (!atEnclosingEnd(p, own)) return parseEndStatementOf(p, own, label);
+  // An "end" indented as deep as the statement, or deeper, is of what the statement holds.
+  if (!atEnclosingEnd(p, own) || detail::indentOfLineAt(p.text, p.s.off) >= detail::indentOfLineAt(p.text, begun))
+    return parseEndStatementOf(p, own, label);
   const State at = p.s;
   const Outcome r = parseEndStatementOf(p, own, label);
   if (isOk(r)) return r;

@@ -63,12 +63,12 @@ class ClosedBy {
   int open_;
 };
 
-// The closer of the statement `own` (labelled `label`) whose statements were just read: a broken
-// "end" marked here (see takeBrokenEnd), its own "end", or, where "end" and the word of another
-// open statement that holds statements stand here, nothing: a fault took its own "end" away, and
-// that one closes the statement around it. The closer's failure there is recorded, and nothing is
-// read.
-Outcome closeStatement(Parser& p, Construct own, const OwnName& label);
+// The closer of the statement `own` (labelled `label`, begun on the line that holds `begun`)
+// whose statements were just read: a broken "end" marked here (see takeBrokenEnd), its own "end",
+// or, where "end" and the word of another open statement that holds statements stand here on a
+// line indented less than the statement's own, nothing: a fault took its own "end" away, and that
+// one closes the statement around it. The closer's failure there is recorded, and nothing is read.
+Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun);
 
 // Whether a broken "end" was marked where the parser stands (a statement list's end).
 inline bool atBrokenEnd(const Parser& p) { return p.brokenEnd.at == p.s.off; }

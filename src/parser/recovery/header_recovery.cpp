@@ -94,6 +94,8 @@ LineIndent indentOf(std::string_view t, size_t start) {
 
 }  // namespace
 
+uint32_t indentOfLineAt(std::string_view t, size_t at) { return indentOf(t, lineStartOf(t, at)).columns; }
+
 uint32_t bodyOfUnclosedHeader(std::string_view t, uint32_t headerStart, uint32_t brokeAt) {
   const size_t headerLine = lineStartOf(t, headerStart);
   const size_t lastEnd = lastTokenEnd(t, lineEndFrom(t, headerStart));

@@ -108,6 +108,9 @@ uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& lette
 // body's first token, or UINT32_MAX when none is found.
 uint32_t bodyOfUnclosedHeader(std::string_view text, uint32_t headerStart, uint32_t brokeAt);
 
+// How far the line that holds `at` is indented, in columns.
+uint32_t indentOfLineAt(std::string_view text, size_t at);
+
 // Whether the text from `from` to `to` is at most one word and the blanks after it.
 bool atMostOneWord(std::string_view text, uint32_t from, uint32_t to);
 
