@@ -152,12 +152,13 @@ template <class Node>
 bool named(const Node&) {
   return true;
 }
-bool named(const FunctionDef& d) {
-  const FunctionName& name = d.specification.name;
-  if (const auto* identifier = std::get_if<StdFunction>(&name)) return !identifier->identifier.empty();
-  return !std::get<InfixFunction>(name).operatorSymbol.empty();
+bool named(const FunctionDecl& d) {
+  if (const auto* identifier = std::get_if<StdFunction>(&d.name)) return !identifier->identifier.empty();
+  return !std::get<InfixFunction>(d.name).operatorSymbol.empty();
 }
-bool named(const ProcedureDef& d) { return !d.specification.name.empty(); }
+bool named(const FunctionDef& d) { return named(d.specification); }
+bool named(const ProcedureDecl& d) { return !d.name.empty(); }
+bool named(const ProcedureDef& d) { return named(d.specification); }
 
 // A construct without recovery of its own and the ";" after it, which the item reads. A missing
 // ";" after the construct is a consumed failure whose expected items include what the construct
@@ -209,9 +210,9 @@ Outcome readKind(Parser& p, Opt<Item>& out) {
   } else if constexpr (allowed.kind == Procedure) {
     return withSemicolon<kept>(p, parseProcedureDefinition, out);
   } else if constexpr (allowed.kind == FunctionSpecification) {
-    return withSemicolon<kept>(p, parseFunctionSpecification, out);
+    return withSemicolon<kept>(p, parseFunctionDeclaration, out);
   } else if constexpr (allowed.kind == ProcedureSpecification) {
-    return withSemicolon<kept>(p, parseProcedureSpecification, out);
+    return withSemicolon<kept>(p, parseProcedureDeclaration, out);
   } else if constexpr (allowed.kind == Type) {
     return recovering<kept>(p, parseTypeDeclaration, stop, out);
   } else if constexpr (allowed.kind == Subtype) {

@@ -7,6 +7,7 @@
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
+#include "parser/lexical/space_consumer.h"
 #include "parser/lexical/with_span.h"
 #include "parser/recovery/keyword_item.h"
 #include "parser/recovery/missing_begin.h"
@@ -47,7 +48,8 @@ Outcome parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Outcome (*i
     syntax::Opt<Item> value;
     const Outcome r = item(q, value);
     if (isOk(r) && value) items.push_back({start, sourcePos(q.s), *value});
-    if (r == EmptyError && q.err.at.off == q.s.off && statementsBeginHere(q, statements, keywordStop(stop))) {
+    if (r != EmptyError || q.err.at.off != q.s.off || statements == StatementsAfter::None) return r;
+    if (statementsBeginHere(q, statements, keywordStop(stop))) {
       addHints(q.err, expectedEnd);
       q.record(q.err);
       beginAssumedAt = q.s.off;
@@ -55,13 +57,28 @@ Outcome parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Outcome (*i
     }
     // An instance where a process's declarations stand: the process is a fault's own ("process
     // u : entity work.e"), and it ends there, so that the instance reads on (see yieldHere).
-    if (r == EmptyError && q.err.at.off == q.s.off && statements == StatementsAfter::Sequential &&
-        instanceBeginsHere(q)) {
+    if (statements == StatementsAfter::Sequential && instanceBeginsHere(q)) {
       addHints(q.err, expectedEnd);
       q.record(q.err);
       beginAssumedAt = q.s.off;
       q.yieldAt = q.s.off;
       return q.okEmpty();
+    }
+    // A "begin" the fault broke, on a line of its own before a statement.
+    if (const uint32_t lineEnd = brokenBeginLineEnd(q)) {
+      const State at = q.s;
+      const Err failed = q.err;
+      advance(q.s, q.text, lineEnd - q.s.off);
+      if (spaceConsumer(q) != ConsumedError && statementBeginsHere(q, statements)) {
+        q.err = failed;
+        addHints(q.err, expectedEnd);
+        q.record(q.err);
+        beginAssumedAt = q.s.off;
+        q.h = Hints();
+        return ConsumedOk;
+      }
+      q.s = at;
+      q.err = failed;
     }
     return r;
   };

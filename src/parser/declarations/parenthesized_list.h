@@ -38,8 +38,9 @@ inline Outcome parameterListClose(Parser& p) { return symbol(p, Tok::RParen); }
 // The parameter list of a subprogram, as `parseParenthesizedList` reads it, but a broken
 // parameter costs the list nothing but its error: the input is skipped to the next ";" (read:
 // the next parameter follows) or to a ")" (the list's, read), and the parameters that read are
-// kept. Where the skip meets first what no parameter holds, a list that lacks only its ")" ends
-// where it broke, and any other failure stands as it was.
+// kept. Where the skip meets first what no parameter holds, a list that lacks only its ")", or
+// that broke at such a word beginning a later line, ends where it broke, and any other failure
+// stands as it was.
 template <class T, class Item>
 Outcome parseParameterList(Parser& p, std::vector<T>& out, Item&& item) {
   Seq seq(p);
@@ -63,7 +64,8 @@ Outcome parseParameterList(Parser& p, std::vector<T>& out, Item&& item) {
       return restSeq.ok();
     };
     const Outcome r =
-        recoverHeaderThrough(p, rest, detail::parameterSeparator, listClose, stop, detail::parameterListClose, &how);
+        recoverHeaderThrough(p, rest, detail::parameterSeparator, listClose, stop, detail::parameterListClose, &how,
+                             UnclosedHeader::EndsWithLine);
     if (!seq(r)) return seq.fail();
     if (how != HeaderEnd::Skipped) return seq.ok();
     // Recovered: at the list's ")", or past a ";" before the next parameter.

@@ -8,6 +8,7 @@
 #include "parser/lexical/closing_name.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/lexeme.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/header_recovery.h"
 #include "parser/recovery/missing_semicolon.h"
@@ -95,6 +96,16 @@ Outcome bodyOrSemicolonNext(Parser& p) {
   return p.okEmpty();
 }
 
+// Whether the ";" that ends a declaration follows; nothing is read. Where it does not, it fails as
+// the ";" would.
+Outcome semicolonNext(Parser& p) {
+  const State at = p.s;
+  const Outcome r = symSemicolonTerm(p);
+  if (!isOk(r)) return r;
+  p.s = at;
+  return p.okEmpty();
+}
+
 // The rest of a subprogram's header after its first word (which left `pending`), read so that a fault
 // in it, or neither a body's "is" nor a declaration's ";" after it, costs the subprogram nothing
 // (see recoverSubprogramHeader); `onFailure` runs where it breaks. Where that finds no place to
@@ -125,10 +136,29 @@ Outcome recoverSubprogramHeaderRest(Parser& p, const Hints& pending, bool& isAss
   // after an "is" that the rest took in, tells nothing of what the line lacks.
   if (isOk(again) && atKeyword(p, Kw::Begin) && beginsLaterLine(p.text, p.s.off) &&
       !wordEndsAt(p.text, lastTokenEnd(p.text, p.s.off), "is")) {
-    p.record(failed);
+    // A list that ended with its line before the "begin" has told of the fault there already.
+    if (p.listEndedWithLineAt != p.s.off) p.record(failed);
     isAssumed = true;
   }
   return again;
+}
+
+// The rest of a subprogram declaration's header after its first word, and the ";" after it (left
+// for the caller), read as recoverSubprogramHeader reads a declaration's; `onFailure` runs where
+// it breaks.
+template <class Rest, class OnFailure>
+Outcome recoverDeclarationRest(Parser& p, const Hints& pending, Rest&& rest, OnFailure&& onFailure) {
+  return recoverSubprogramHeader(
+      p, pending,
+      [&](Parser& q) {
+        Seq seq(q);
+        if (!seq(rest(q)) || !seq(semicolonNext(q))) {
+          onFailure(q);
+          return seq.fail();
+        }
+        return seq.ok();
+      },
+      SubprogramHeaderOf::Declaration);
 }
 
 }  // namespace
@@ -176,6 +206,33 @@ Outcome parseProcedureDefinition(Parser& p, ProcedureDef& out) {
           [&](Parser& q) { takeInInstantiationError(q, start); })))
     return seq.fail();
   if (!seq(optional(p, [&](Parser& q) { return parseProcedureBodyTail(q, isAssumed, out); }))) return seq.fail();
+  return seq.ok();
+}
+
+Outcome parseFunctionDeclaration(Parser& p, FunctionDecl& out) {
+  out = FunctionDecl{};
+  const State start = p.s;
+  Seq seq(p);
+  bool purity = false;
+  if (!seq(parseFunctionSpecificationStart(p, purity))) return seq.fail();
+  if (!seq(recoverDeclarationRest(
+          p, seq.pending(), [&](Parser& q) { return parseFunctionSpecificationRest(q, purity, out); },
+          [&](Parser& q) {
+            if (!purity) takeInInstantiationError(q, start);
+          })))
+    return seq.fail();
+  return seq.ok();
+}
+
+Outcome parseProcedureDeclaration(Parser& p, ProcedureDecl& out) {
+  out = ProcedureDecl{};
+  const State start = p.s;
+  Seq seq(p);
+  if (!seq(reservedKw(p, Kw::Procedure))) return seq.fail();
+  if (!seq(recoverDeclarationRest(
+          p, seq.pending(), [&](Parser& q) { return parseProcedureSpecificationRest(q, out); },
+          [&](Parser& q) { takeInInstantiationError(q, start); })))
+    return seq.fail();
   return seq.ok();
 }
 

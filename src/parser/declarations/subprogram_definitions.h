@@ -27,4 +27,11 @@ Outcome parseFunctionDefinition(Parser& p, syntax::FunctionDef& out);
 // its own.
 Outcome parseProcedureDefinition(Parser& p, syntax::ProcedureDef& out);
 
+// A function or procedure specification where no body may follow (a package's), read so that a
+// fault after its first word costs the declaration nothing: the input is skipped to its ";" (outside
+// parentheses, left for the caller), as for a definition's header. Fails without consuming only when
+// its first word is not there.
+Outcome parseFunctionDeclaration(Parser& p, syntax::FunctionDecl& out);
+Outcome parseProcedureDeclaration(Parser& p, syntax::ProcedureDecl& out);
+
 }  // namespace corvane::parser

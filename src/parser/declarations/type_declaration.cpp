@@ -9,6 +9,7 @@
 #include "parser/declarations/simple_type_definitions.h"
 #include "parser/declarations/subtype_indication.h"
 #include "parser/lexical/identifiers.h"
+#include "parser/lexical/lexeme.h"
 #include "parser/recovery/header_recovery.h"
 #include "parser/recovery/recovered_declaration.h"
 #include "syntax/arena.h"
@@ -42,24 +43,37 @@ Outcome parseProtectedDefinition(Parser& p, syntax::TypeDecl& node) {
   return seq.ok();
 }
 
-// ["is" type_definition]; a protected type has no definition in the tree, only its items.
+// A type definition, or a protected type, which has no definition in the tree, only its items.
+Outcome parseDefinitionAfterIs(Parser& p, syntax::TypeDecl& node) {
+  syntax::TypeDefinition definition;
+  bool defined = false;
+  auto protectedRead = [&](Parser& q) { return parseProtectedDefinition(q, node); };
+  auto definitionRead = [&](Parser& q) {
+    const Outcome r = parseTypeDefinition(q, node.typeName, definition);
+    defined = isOk(r);
+    return r;
+  };
+  const Outcome r = alt(p, protectedRead, definitionRead);
+  if (defined) node.typeDefinition = p.arena->make<syntax::TypeDefinition>(definition);
+  return r;
+}
+
+// ["is" type_definition].
 Outcome parseOptionalDefinition(Parser& p, syntax::TypeDecl& node) {
   node.typeDefinition = nullptr;
   return optional(p, [&](Parser& p) {
     Seq seq(p);
     if (!seq(reservedKw(p, Kw::Is))) return seq.fail();
-    syntax::TypeDefinition definition;
-    bool defined = false;
-    auto protectedRead = [&](Parser& q) { return parseProtectedDefinition(q, node); };
-    auto definitionRead = [&](Parser& q) {
-      const Outcome r = parseTypeDefinition(q, node.typeName, definition);
-      defined = isOk(r);
-      return r;
-    };
-    if (!seq(alt(p, protectedRead, definitionRead))) return seq.fail();
-    if (defined) node.typeDefinition = p.arena->make<syntax::TypeDefinition>(definition);
+    if (!seq(parseDefinitionAfterIs(p, node))) return seq.fail();
     return seq.ok();
   });
+}
+
+// Whether a type definition that begins with a word of its own, or an enumeration, begins here.
+bool definitionBeginsHere(const Parser& p) {
+  for (const Kw k : {Kw::Record, Kw::Array, Kw::Access, Kw::File, Kw::Protected, Kw::Range})
+    if (atKeyword(p, k)) return true;
+  return p.s.off < p.text.size() && p.text[p.s.off] == '(';
 }
 
 Outcome isWord(Parser& p) { return reservedKw(p, Kw::Is); }
@@ -88,7 +102,17 @@ Outcome parseTypeDeclaration(Parser& p, KeywordStopSet stop, syntax::Opt<syntax:
             p, [&](Parser& q) { return parseIdentifier(q, node.typeName); }, noResume, isWord, nameSkipStop,
             noResume)))
       return seq.fail();
+    const uint32_t beforeIs = p.s.off;
     if (!seq(parseOptionalDefinition(p, node))) return seq.fail();
+    if (p.s.off != beforeIs || !definitionBeginsHere(p)) return seq.ok();
+    // The "is" is lacking before a definition: the error is the ";" that fails here, and the
+    // definition reads on as if the "is" stood there.
+    const State at = p.s;
+    if (symSemicolonTerm(p) != EmptyError) return seq.fail();
+    addHints(p.err, seq.pending());
+    p.record(p.err);
+    p.s = at;
+    if (!seq(parseDefinitionAfterIs(p, node))) return seq.fail();
     return seq.ok();
   });
   // Read past a broken name, the type is not kept: nothing could name it.

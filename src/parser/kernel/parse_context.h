@@ -59,6 +59,9 @@ struct Parser {
   // Where the declarative part read last ended at a statement that lacks the "begin" before it
   // (see assumeBeginAt): the "begin" is taken as read there.
   uint32_t beginAssumedAt = UINT32_MAX;
+  // Where the list read last ended with its line, at a word it cannot hold (see
+  // UnclosedHeader::EndsWithLine): its error tells of the fault there.
+  uint32_t listEndedWithLineAt = UINT32_MAX;
   // Where a statement list ended at an "end" its fault broke apart, and where that closer's ";"
   // stands (see markBrokenEndHere).
   struct BrokenEnd {
@@ -78,6 +81,9 @@ struct Parser {
   // closer comes next: a closer there may be that construct's.
   uint64_t openersSkipped = 0;
   bool bodySkippedOpener = false;
+  // How many if, case, loop and process statements are open around the statements read (see
+  // ClosedBy), by the index `openIndexOf` gives.
+  uint32_t statementsOpen[4] = {};
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;

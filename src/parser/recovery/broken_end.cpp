@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "parser/lexical/char_classes.h"
+#include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/recovery/header_recovery.h"
 
 namespace corvane::parser {
 namespace {
@@ -73,6 +75,47 @@ Outcome takeBrokenEnd(Parser& p, bool throughSemicolon) {
   advance(p.s, p.text, 1);
   p.h = Hints();
   return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
+}
+
+namespace {
+
+constexpr Kw closingKeyword(Construct c) {
+  switch (c) {
+    case Construct::If: return Kw::If;
+    case Construct::Loop: return Kw::Loop;
+    case Construct::Process: return Kw::Process;
+    default: return Kw::Case;
+  }
+}
+
+// Whether "end" and the word of an open statement other than `own` stand here. Never consumes.
+bool atEnclosingEnd(Parser& p, Construct own) {
+  if (!atKeyword(p, Kw::End)) return false;
+  const State at = p.s;
+  bool enclosing = false;
+  if (reservedKw(p, Kw::End) == ConsumedOk) {
+    for (const Construct c : {Construct::If, Construct::Case, Construct::Loop, Construct::Process}) {
+      const int open = openIndexOf(c);
+      if (open != openIndexOf(own) && p.statementsOpen[open] > 0 && atKeyword(p, closingKeyword(c))) enclosing = true;
+    }
+  }
+  p.s = at;
+  return enclosing;
+}
+
+}  // namespace
+
+Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun) {
+  if (atBrokenEnd(p)) return takeBrokenEnd(p);
+  // An "end" indented as deep as the statement, or deeper, is of what the statement holds.
+  if (!atEnclosingEnd(p, own) || detail::indentOfLineAt(p.text, p.s.off) >= detail::indentOfLineAt(p.text, begun))
+    return parseStatementCloser(p, own, label);
+  const State at = p.s;
+  const Outcome r = parseEndStatementOf(p, own, label);
+  if (isOk(r)) return r;
+  p.record(p.err);
+  p.s = at;
+  return p.okEmpty();
 }
 
 }  // namespace corvane::parser

@@ -31,17 +31,36 @@ constexpr std::string_view closingWordOf(Construct c) {
   }
 }
 
-// While one lives, the statements read are those of the construct `c` closes, and its closer
-// ends the statements opened inside them (see OpenClosers).
+// Where a statement that holds statements is counted among those open (Parser::statementsOpen);
+// -1 for the other constructs.
+constexpr int openIndexOf(Construct c) {
+  switch (c) {
+    case Construct::If: return 0;
+    case Construct::Case:
+    case Construct::MatchingCase: return 1;
+    case Construct::Loop: return 2;
+    case Construct::Process: return 3;
+    default: return -1;
+  }
+}
+
+// While one lives, the statements read are those of the construct `c` closes, it counts among
+// those open, and its closer ends the statements opened inside them (see OpenClosers).
 class ClosedBy {
  public:
   ClosedBy(Parser& p, Construct c)
-      : p_(p), outer_(p.statementsClosedBy), openersSkipped_(p.openersSkipped), open_(p, closerBit(c)) {
+      : p_(p),
+        outer_(p.statementsClosedBy),
+        openersSkipped_(p.openersSkipped),
+        open_(p, closerBit(c)),
+        openIndex_(openIndexOf(c)) {
     p.statementsClosedBy = closingWordOf(c);
+    if (openIndex_ >= 0) ++p.statementsOpen[openIndex_];
   }
   ~ClosedBy() {
     p_.statementsClosedBy = outer_;
     p_.bodySkippedOpener = p_.openersSkipped != openersSkipped_;
+    if (openIndex_ >= 0) --p_.statementsOpen[openIndex_];
   }
   ClosedBy(const ClosedBy&) = delete;
   ClosedBy& operator=(const ClosedBy&) = delete;
@@ -51,7 +70,15 @@ class ClosedBy {
   std::string_view outer_;
   uint64_t openersSkipped_;
   OpenClosers open_;
+  int openIndex_;
 };
+
+// The closer of the statement `own` (labelled `label`, begun on the line that holds `begun`)
+// whose statements were just read: a broken "end" marked here (see takeBrokenEnd), its own "end",
+// or, where "end" and the word of another open statement that holds statements stand here on a
+// line indented less than the statement's own, nothing: a fault took its own "end" away, and that
+// one closes the statement around it. The closer's failure there is recorded, and nothing is read.
+Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun);
 
 // Whether a broken "end" was marked where the parser stands (a statement list's end).
 inline bool atBrokenEnd(const Parser& p) { return p.brokenEnd.at == p.s.off; }

@@ -71,6 +71,69 @@ uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& lette
   return letters.empty() ? 0 : static_cast<uint32_t>(i);
 }
 
+namespace {
+
+size_t lineStartOf(std::string_view t, size_t at) {
+  while (at > 0 && !endsLine(t, at - 1)) --at;
+  return at;
+}
+
+// The first token of the line that begins at `start`, and how far it is indented, in columns.
+struct LineIndent {
+  size_t first;
+  uint32_t columns;
+};
+LineIndent indentOf(std::string_view t, size_t start) {
+  constexpr uint32_t kTabWidth = 8;
+  uint32_t columns = 0;
+  size_t i = start;
+  for (; i < t.size() && (t[i] == ' ' || t[i] == '\t'); ++i)
+    columns = t[i] == '\t' ? columns + kTabWidth - columns % kTabWidth : columns + 1;
+  return {i, columns};
+}
+
+}  // namespace
+
+uint32_t indentOfLineAt(std::string_view t, size_t at) { return indentOf(t, lineStartOf(t, at)).columns; }
+
+uint32_t bodyOfUnclosedHeader(std::string_view t, uint32_t headerStart, uint32_t brokeAt) {
+  const size_t headerLine = lineStartOf(t, headerStart);
+  const size_t lastEnd = lastTokenEnd(t, lineEndFrom(t, headerStart));
+  if (lastEnd > headerLine && (t[lastEnd - 1] == ';' || t[lastEnd - 1] == ',')) return UINT32_MAX;
+  const uint32_t headerIndent = indentOf(t, headerLine).columns;
+  const size_t brokenLine = lineStartOf(t, brokeAt);
+  if (brokenLine > headerLine) {
+    const LineIndent body = indentOf(t, brokenLine);
+    return body.columns > headerIndent ? static_cast<uint32_t>(body.first) : UINT32_MAX;
+  }
+  // The next line of code: blank lines and lines of comment alone passed.
+  for (size_t line = lineEndFrom(t, brokeAt); line < t.size(); ) {
+    const LineIndent next = indentOf(t, line + 1);
+    const bool code = next.first < t.size() && t[next.first] != '\r' && !endsLine(t, next.first) &&
+                      !startsLineComment(t, next.first);
+    if (code) return next.columns > headerIndent ? static_cast<uint32_t>(next.first) : UINT32_MAX;
+    line = lineEndFrom(t, next.first);
+  }
+  return UINT32_MAX;
+}
+
+bool atMostOneWord(std::string_view t, uint32_t from, uint32_t to) {
+  if (from > to) return false;
+  size_t i = from;
+  while (i < to && isWordOrNonAsciiByte(static_cast<unsigned char>(t[i]))) ++i;
+  while (i < to && (t[i] == ' ' || t[i] == '\t')) ++i;
+  return i == to;
+}
+
+void moveTo(Parser& p, uint32_t off) {
+  if (off < p.s.off) {
+    // Back to a place on the current line.
+    const size_t lineStart = lineStartOf(p.text, p.s.off);
+    p.s = State{static_cast<uint32_t>(lineStart), p.s.line, 1};
+  }
+  advance(p.s, p.text, off - p.s.off);
+}
+
 }  // namespace detail
 
 Outcome noResume(Parser& p) {

@@ -7,6 +7,7 @@
 #include "parser/kernel/unhinted.h"
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_parsers.h"
+#include "parser/lexical/keywords.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/open_parentheses.h"
@@ -33,6 +34,13 @@ Outcome parameterListCannotGoOn(Parser& p);
 // begins a body, a statement, a subprogram or a unit, or ends one.
 Outcome subprogramHeaderCannotGoOn(Parser& p);
 
+// What a header whose skip found no place to resume does, where it lacks more than its closer:
+// it fails; or, where it lacks its closer inside a line, its body begins on a later line indented
+// deeper than the header's (see detail::bodyOfUnclosedHeader); or, where it broke at the first
+// token of a later line, at a word that it cannot hold, it ended with the line before, as if its
+// closer stood there (a list whose rest a comment took in).
+enum class UnclosedHeader : uint8_t { Fails, BodyIndented, EndsWithLine };
+
 // How a header that broke went on.
 enum class HeaderEnd : uint8_t {
   Read,     // it did not break
@@ -46,8 +54,18 @@ namespace detail {
 // later line, expected what `missing` reads there (and `missing` is not there): the line was left
 // unfinished, lacking just that token.
 template <class Missing>
+bool expectsJust(Parser& p, const Err& e, Missing&& missing);
+
+template <class Missing>
 bool lacksOnly(Parser& p, const Err& e, Missing&& missing) {
-  if (e.at.off != p.s.off || !beginsLaterLine(p.text, p.s.off)) return false;
+  return beginsLaterLine(p.text, p.s.off) && expectsJust(p, e, missing);
+}
+
+// Whether `e`, the error of a header that broke at the current position, expected there what
+// `missing` reads (and `missing` is not there).
+template <class Missing>
+bool expectsJust(Parser& p, const Err& e, Missing&& missing) {
+  if (e.at.off != p.s.off) return false;
   // A quiet pass keeps no expected items to tell; the full pass that an error asks for decides.
   if (p.quiet) p.record(e);
   const State at = p.s;
@@ -66,6 +84,13 @@ bool matchesHere(Parser& p, Recognizer&& recognizer) {
   const bool matches = isOk(lookAhead(p, recognizer));
   p.s = at;
   return matches;
+}
+
+// The same at `at` (where the current position is left).
+template <class Recognizer>
+bool matchesHereFrom(Parser& p, const State& at, Recognizer&& recognizer) {
+  p.s = at;
+  return matchesHere(p, recognizer);
 }
 
 // Where the line on which the header's error `e` stands (the line where the header broke, at
@@ -92,6 +117,25 @@ uint32_t closerEndingLine(Parser& p, Closer&& closer) {
   p.err = err;
   return end;
 }
+
+// Where the body of a header that began at `headerStart` and broke at `brokeAt` begins, when
+// the header lacks its closer there: on the line where it broke, when that is a later line
+// indented deeper than the header's first (the rest of the header's lines were lost to the
+// fault, a comment that took in the closer); else on the next line of code after the one where
+// it broke, when that is indented deeper than the header's first (the rest of the broken line is
+// the fault's). A header's first line that ends with a ";" or a "," is a statement's or a
+// list's, before which the fault put the header's word: no body follows it. The offset of the
+// body's first token, or UINT32_MAX when none is found.
+uint32_t bodyOfUnclosedHeader(std::string_view text, uint32_t headerStart, uint32_t brokeAt);
+
+// How far the line that holds `at` is indented, in columns.
+uint32_t indentOfLineAt(std::string_view text, size_t at);
+
+// Whether the text from `from` to `to` is at most one word and the blanks after it.
+bool atMostOneWord(std::string_view text, uint32_t from, uint32_t to);
+
+// Moves the position to `off`: later in the text, or earlier on the current line.
+void moveTo(Parser& p, uint32_t off);
 
 template <class Closer>
 uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
@@ -121,8 +165,10 @@ uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
 // after a skip (no value, hints as it gives them); `how` tells how it went on.
 template <class Header, class Closer, class Resume, class Stop, class Missing>
 Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume&& resume, Stop&& stop,
-                             Missing&& missing, HeaderEnd* how = nullptr) {
+                             Missing&& missing, HeaderEnd* how = nullptr,
+                             UnclosedHeader unclosed = UnclosedHeader::Fails) {
   if (how) *how = HeaderEnd::Read;
+  const uint32_t headerStart = p.s.off;
   const bool outerHitLimit = p.nestingLimitHit;
   p.nestingLimitHit = false;
   const Outcome r = header(p);
@@ -159,9 +205,40 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
       p.h = Hints();
       return ConsumedOk;
     }
-    if (!detail::lacksOnly(p, e, missing)) {
-      p.err = e;
-      return r;
+    const bool endsWithLine = unclosed == UnclosedHeader::EndsWithLine && e.at.off == p.s.off &&
+                              beginsLaterLine(p.text, p.s.off) && detail::matchesHere(p, stop);
+    const bool lacksOnly = detail::lacksOnly(p, e, missing);
+    if (endsWithLine && !lacksOnly) p.listEndedWithLineAt = failedAt.off;
+    if (!endsWithLine && !lacksOnly) {
+      // A word that no header holds where it broke begins or ends another construct: this one may
+      // be no header at all, but a fault's word read as one.
+      const bool atWord = p.s.off < p.text.size() && p.text[p.s.off] != ';' && detail::matchesHere(p, stop);
+      uint32_t body = unclosed == UnclosedHeader::BodyIndented && !atWord
+                                ? detail::bodyOfUnclosedHeader(p.text, headerStart, failedAt.off)
+                                : UINT32_MAX;
+      // Where it broke at the first token of the line indented under it, or just past that
+      // token's word (a number at the end of the header's line takes it as its unit), the rest
+      // of the header's line was lost (to a comment): it lacks more than its closer, and the body
+      // begins there.
+      // The error can lie past where the header broke, where a part of it was tried and given
+      // back: the place is the error's.
+      const uint32_t lostAt = e.isMessage ? failedAt.off : e.at.off;
+      const uint32_t lostBody = unclosed == UnclosedHeader::BodyIndented && !atWord && lostAt != failedAt.off
+                                    ? detail::bodyOfUnclosedHeader(p.text, headerStart, lostAt)
+                                    : body;
+      const bool lineLost = lostBody != UINT32_MAX && lostAt >= failedAt.off &&
+                            detail::atMostOneWord(p.text, lostBody, lostAt);
+      if (lineLost) body = lostBody;
+      if (body == UINT32_MAX || (!lineLost && !detail::expectsJust(p, e, missing))) {
+        p.err = e;
+        return r;
+      }
+      // The header lacks its closer: the body reads on from where it begins.
+      if (how) *how = HeaderEnd::Assumed;
+      p.record(e);
+      detail::moveTo(p, body);
+      p.h = Hints();
+      return ConsumedOk;
     }
   }
   if (how) *how = resumes ? HeaderEnd::Skipped : HeaderEnd::Assumed;
@@ -182,6 +259,45 @@ auto withPending(const Hints& pending, Part&& part) {
   };
 }
 
+// Whether a header's closer stands later on the header's first line, after a place on it where
+// the skip of the broken header stopped. Asked at places that never go back, it reads the line
+// once.
+class CloserLaterOnLine {
+ public:
+  explicit CloserLaterOnLine(uint32_t headerStart) : lineEnd_(headerStart) {}
+  // Whether the closer stands on the line after the word the current position is past, which
+  // began at `word` (where the current position is left).
+  template <class Closer>
+  bool after(Parser& p, const State& word, Closer&& closer) {
+    // The line's end is looked for once a header broke, not for every header read.
+    if (!lineEndFound_) {
+      lineEnd_ = static_cast<uint32_t>(lineEndFrom(p.text, lineEnd_));
+      lineEndFound_ = true;
+    }
+    if (word.off >= lineEnd_) return false;
+    if (word.off < closerAt_) return closerAt_ != kNone;
+    // The word is at or past the closer found before: look again from past it.
+    while (p.s.off < lineEnd_) {
+      const State at = p.s;
+      if (isOk(lookAhead(p, closer))) {
+        closerAt_ = at.off;
+        return true;
+      }
+      p.s = at;
+      if (skipStep(p) != ConsumedOk) break;
+    }
+    closerAt_ = kNone;
+    lineEnd_ = 0;
+    return false;
+  }
+
+ private:
+  static constexpr uint32_t kNone = UINT32_MAX;
+  uint32_t lineEnd_;  // where the header begins, until its line's end is found
+  bool lineEndFound_ = false;
+  uint32_t closerAt_ = 0;
+};
+
 // The same for a statement's header, `part` and then its `closer`, whose closer and resume are
 // plain recognizers, that lacks its closer where it lacks a token, and that nothing but a
 // statement's words and a ";" outside the parentheses it opened end (see headerCannotGoOn).
@@ -196,13 +312,23 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
   };
   // A ";" inside a parenthesis the header opened is a fault's own, not the statement's end.
   OpenParentheses outside(p.text, p.s.off);
+  // So is what no header holds on the header's first line before its closer on that line.
+  CloserLaterOnLine closerLater(p.s.off);
   auto stop = [&](Parser& q) {
     if (isOk(resume(q))) return EmptyOk;
     if (q.s.off < q.text.size() && q.text[q.s.off] == ';' && !outside.balancedAt(q.s.off)) return failWithoutTrace(q);
-    return headerCannotGoOn(q);
+    const State at = q.s;
+    const Outcome r = headerCannotGoOn(q);
+    if (!isOk(r) || detail::matchesHereFrom(q, at, endsOrDividesConstruct) || !closerLater.after(q, at, closer))
+      return r;
+    q.s = at;
+    return failWithoutTrace(q);
   };
-  return recoverHeaderThrough(p, header, closer, resume, stop, closer);
+  return recoverHeaderThrough(p, header, closer, resume, stop, closer, nullptr, UnclosedHeader::BodyIndented);
 }
+
+// What a subprogram's header may be followed by: a body or a declaration's ";", or only the latter.
+enum class SubprogramHeaderOf : bool { BodyOrDeclaration, Declaration };
 
 // The rest of a subprogram's header, after its first word (which left `pending`), read so
 // that a fault in it costs the subprogram nothing: where `rest` breaks, its error is recorded and
@@ -211,20 +337,32 @@ Outcome recoverHeader(Parser& p, const Hints& pending, Part&& part) {
 // own "end" closes it. A ")" that closes nothing is a stray one. Where a "(" was left open, an
 // "is" that ends its line begins the body all the same: inside a list, an "is" is an interface
 // subprogram's default, which "<>" or a name follows. Where the skip meets first what no
-// subprogram header holds, the failure stands.
+// subprogram header holds, the failure stands. A subprogram that can have no body (`Declaration`,
+// a package's) resumes only at its ";", and its skip also stops, where the failure then stands, at
+// a word that begins the next item of a package.
 template <class Rest>
-Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest) {
+Outcome recoverSubprogramHeader(Parser& p, const Hints& pending, Rest&& rest,
+                                SubprogramHeaderOf of = SubprogramHeaderOf::BodyOrDeclaration) {
   OpenParentheses outside(p.text, p.s.off, OpenParentheses::Unopened::Stray);
   auto header = withPending(pending, rest);
+  const bool bodyMayFollow = of == SubprogramHeaderOf::BodyOrDeclaration;
   auto resume = [&](Parser& q) {
-    if (outside.balancedAt(q.s.off))
+    if (outside.balancedAt(q.s.off)) {
+      if (!bodyMayFollow) return symbol(q, Tok::Semicolon);
       return alt(
           q, [](Parser& r) { return reservedKw(r, Kw::Is); }, [](Parser& r) { return symbol(r, Tok::Semicolon); });
-    if (!outside.outsideAt(q.s.off) || !atKeyword(q, Kw::Is) || !restOfLineIsBlank(q.text, q.s.off + 2))
+    }
+    if (!bodyMayFollow || !outside.outsideAt(q.s.off) || !atKeyword(q, Kw::Is) ||
+        !restOfLineIsBlank(q.text, q.s.off + 2))
       return failWithoutTrace(q);
     return reservedKw(q, Kw::Is);
   };
-  auto stop = [&](Parser& q) { return alt(q, resume, subprogramHeaderCannotGoOn); };
+  // A declaration's skip stops where the next item of its part begins, outside the parentheses.
+  auto nextItem = [&](Parser& q) {
+    if (bodyMayFollow || !outside.balancedAt(q.s.off)) return failWithoutTrace(q);
+    return keywordStopSet(q, KeywordStopSet::PackageDeclItemStart);
+  };
+  auto stop = [&](Parser& q) { return alt(q, resume, subprogramHeaderCannotGoOn, nextItem); };
   return recoverHeaderThrough(p, header, noResume, resume, stop, noResume);
 }
 

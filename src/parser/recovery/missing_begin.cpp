@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <string_view>
 
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/identifiers.h"
 #include "parser/lexical/keyword_choices.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/kernel/unhinted.h"
+#include "parser/lexical/lexeme_bounds.h"
 #include "parser/recovery/recovery.h"
 
 namespace corvane::parser {
@@ -116,6 +118,28 @@ bool statementsGoOnHere(Parser& p, StatementsAfter kind, bool withBegin) {
   if (kind == StatementsAfter::Sequential && (atKeyword(p, Kw::Elsif) || atKeyword(p, Kw::Else) || atKeyword(p, Kw::When)))
     return true;
   return statementBeginsHere(p, kind);
+}
+
+uint32_t brokenBeginLineEnd(const Parser& p) {
+  const std::string_view t = p.text;
+  constexpr std::string_view kBegin = "begin";
+  std::string_view code = t.substr(p.s.off, lineEndFrom(t, p.s.off) - p.s.off);
+  for (size_t i = 0; i < code.size(); ++i)
+    if (startsLineComment(code, i)) code = code.substr(0, i);
+  while (!code.empty() && (code.back() == ' ' || code.back() == '\t' || code.back() == '\r')) code.remove_suffix(1);
+  bool oneWord = true;
+  size_t letters = 0;
+  for (const char ch : code) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (!isWordOrNonAsciiByte(c)) {
+      oneWord = false;
+      continue;
+    }
+    if (letters < kBegin.size() && asciiLower(c) != kBegin[letters]) return 0;
+    ++letters;
+  }
+  const bool broken = letters == kBegin.size() || (oneWord && letters > kBegin.size());
+  return broken ? static_cast<uint32_t>(p.s.off + code.size()) : 0;
 }
 
 void assumeBeginAt(Parser& p, uint32_t off) { p.beginAssumedAt = off; }

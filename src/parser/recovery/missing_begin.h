@@ -68,6 +68,11 @@ bool statementsBeginHere(Parser& p, StatementsAfter kind, Stop&& stop) {
   return begins;
 }
 
+// Where the line from here ends when it holds a "begin" the fault broke: its code (its comment and
+// blanks aside) is one word that begins with "begin" ("begin1"), or its letters, the bytes of no
+// word left out, join to "begin" ("begi - n"). Else 0.
+uint32_t brokenBeginLineEnd(const Parser& p);
+
 // Where a declarative part ended without its "begin", at a statement that stands where "begin"
 // was expected (its error is recorded): the "begin" is taken as read there.
 void assumeBeginAt(Parser& p, uint32_t off);

@@ -23,11 +23,15 @@ bool selectedNameAt(std::string_view text, size_t off) {
 
 Outcome unitStart(Parser& p) {
   const State at = p.s;
-  const bool entity = atKeyword(p, Kw::Entity);
-  const Outcome r = designUnitStop(p);
+  // An instance's "entity lib.unit" or "configuration lib.unit", or a binding's "use
+  // configuration lib.unit", begins no unit.
+  const bool instanceWord = atKeyword(p, Kw::Entity) || atKeyword(p, Kw::Configuration);
+  Outcome r = designUnitStop(p);
+  if (r == EmptyError) r = reservedKw(p, Kw::Context);
+  if (r == EmptyError) r = reservedKw(p, Kw::Configuration);
   // Looked at only where a unit's word stands: a skip asks at every token it passes.
   if (r != ConsumedOk) return r;
-  if ((entity && selectedNameAt(p.text, p.s.off)) || wordEndsAt(p.text, blanksStart(p.text, at.off), "end")) {
+  if ((instanceWord && selectedNameAt(p.text, p.s.off)) || wordEndsAt(p.text, blanksStart(p.text, at.off), "end")) {
     p.s = at;
     return failWithoutTrace(p);
   }

@@ -21,12 +21,13 @@ Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, const Own
   Node node{};
   bool present = false;
   auto item = [&](Parser& q) {
+    const uint32_t begun = q.s.off;
     Seq seq(q);
     {
       const ClosedBy closing(q, construct);
       if (!seq(body(q, node))) return seq.fail();
     }
-    if (!seq(parseStatementCloser(q, construct, label))) return seq.fail();
+    if (!seq(closeStatement(q, construct, label, begun))) return seq.fail();
     return seq.ok();
   };
   // A plain function, so that the skips' memo knows it.

@@ -11,6 +11,7 @@
 #include "parser/statements/statement_heads.h"
 #include "parser/recovery/broken_end.h"
 #include "parser/recovery/enclosing_closer.h"
+#include "parser/recovery/missing_semicolon.h"
 
 namespace corvane::parser {
 
@@ -29,12 +30,15 @@ Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syn
 }  // namespace
 
 Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& out) {
+  // The loop begun on the line of its "loop", the last token before its statements.
+  const size_t loopWordEnd = lastTokenEnd(p.text, p.s.off);
+  const uint32_t begun = static_cast<uint32_t>(loopWordEnd > 0 ? loopWordEnd - 1 : 0);
   Seq seq(p);
   {
     const ClosedBy closing(p, Construct::Loop);
     if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
   }
-  if (!seq(parseStatementCloser(p, Construct::Loop, label))) return seq.fail();
+  if (!seq(closeStatement(p, Construct::Loop, label, begun))) return seq.fail();
   return seq.ok();
 }
 

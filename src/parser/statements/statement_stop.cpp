@@ -67,6 +67,9 @@ Outcome StatementStop::operator()(Parser& p) const {
         if ((atKeyword(q, Kw::If) || atKeyword(q, Kw::Case)) && !openerMayBeginHere(q)) return failWithoutTrace(q);
         return keywordStopSet(q, KeywordStopSet::SequentialStatementStart);
       },
+      // A while loop passed over would leave its "end loop" to close what encloses it. Only one
+      // that begins its line: the skip steps through string literals, where the word can stand.
+      [](Parser& q) { return beginsLaterLine(q.text, q.s.off) ? reservedKw(q, Kw::While) : failWithoutTrace(q); },
       [](Parser& q) { return assignmentStartAhead(q, AssignmentSymbols::SignalOrVariable); });
 }
 

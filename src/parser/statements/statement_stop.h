@@ -19,10 +19,11 @@ enum class StatementListEnd : uint8_t {
 Outcome statementListEnd(Parser& p, StatementListEnd end);
 
 // Where the skip after a broken statement of one list stops: the list's terminator, a keyword
-// that begins a statement ("if", "case", "null", "return", "for", "exit", "report", "assert"), or
-// an assignment target followed by "<=" or ":=". Used as a look-ahead; fails only without
-// consuming (a target not followed by either symbol gives its input back). "wait", "next",
-// "while", "loop" and procedure calls are no stop points, and neither is an "end" followed by
+// that begins a statement ("if", "case", "null", "return", "for", "exit", "report", "assert",
+// and "while" where it begins its line), or an assignment target followed by "<=" or ":=". Used
+// as a look-ahead; fails only
+// without consuming (a target not followed by either symbol gives its input back). "wait", "next",
+// "loop" and procedure calls are no stop points, and neither is an "end" followed by
 // ";" but in a subprogram body: no other list is closed by it, so it belongs to the statement
 // that broke before it ("x <= end;").
 struct StatementStop {

@@ -216,8 +216,10 @@ TEST(PackageItem, KindsWithoutRecoveryFailAfterTheirFirstWord) {
   } cases[] = {
       {"function f return integer is",
        std::string("1:27 unexpected 'i' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space "},
-      {"impure procedure p;", std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space "},
       {"procedure p (a : bit) x", std::string("1:23 unexpected 'x' expecting ") + kAfterSpace + "';', or white space "},
+      // A subprogram that lacks its ";" at its line's end: the part's skip stops at the next declaration.
+      {"function f (a : bit) return bit\nconstant c : integer := 1;",
+       std::string("2:1 unexpected 'c' expecting ") + kAfterSpace + "\"range\", ''', '(', '.', ';', or white space "},
       {"use work;", "1:9 unexpected ';' expecting '.' "},
       {"use a.b, ;", std::string("1:10 unexpected ';' expecting ") + kAfterSpace + "'\\', '_', letter, or white space "},
       {"use a.b.c.d;", "1:10 unexpected '.' expecting ',' or ';' "},
@@ -259,6 +261,9 @@ TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
        "constant c : integer := 1;"},
       {"attribute width of data : signal is 8 end package;", "1:39 unexpected 'e' expecting ';' or the rest of term |",
        "end package;"},
+      // One whose header broke before its name is read to its ";" but not kept.
+      {"impure procedure p (a : bit; b : bit); x",
+       std::string("1:8 unexpected \"procedur\" expecting ") + kAfterSpace + "\"function\", or white space |", "x"},
   };
   for (const auto& c : cases) {
     Input in(c.input);
@@ -267,6 +272,17 @@ TEST(PackageItem, RecoveringKindsGiveAnAbsentItem) {
     EXPECT_FALSE(item) << c.input;
     EXPECT_EQ(recordedErrors(in.p), c.recorded) << c.input;
     EXPECT_EQ(in.rest(), c.rest) << c.input;
+  }
+
+  // A subprogram whose header broke after its name is read to its own ";", past those in its
+  // parentheses, and kept.
+  for (const char* text : {"procedure q, r (a : bit; b : bit); x", "function f x (a : bit; b : bit) return bit; x"}) {
+    Input in(text);
+    syntax::Opt<syntax::PackageDecl> item;
+    EXPECT_EQ(parsePackageDeclarativeItem(in.p, item), ConsumedOk) << text;
+    EXPECT_TRUE(item) << text;
+    EXPECT_EQ(in.p.recovered.size(), 1u) << text;
+    EXPECT_EQ(in.rest(), "x") << text;
   }
 
   // Without a place to resume before the end of the input, the error is also the failure.

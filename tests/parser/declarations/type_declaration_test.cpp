@@ -174,6 +174,10 @@ TEST(TypeDeclaration, RecordTypes) {
       // A misspelt "end" reads as an element: the skip passes it, and the next one runs into the end of the input.
       {"type r is record a : t; endrecord; x", ConsumedError, "absent", "1:37 unexpected end of input expecting ',' or ':' ", ""},
       {"type r is records;", ConsumedOk, "type r is records", "", ""},
+      // A definition without the "is" before it is read as if it stood there.
+      {"type r record a : t; end record; x", ConsumedOk, "type r is record a : t; end record",
+       "1:8 unexpected 'r' expecting \"--\", \"/*\", \"is\", ';', or white space ", "x"},
+      {"type r (a, b); x", ConsumedOk, "type r is (a, b)", "1:8 unexpected '(' expecting \"--\", \"/*\", \"is\", ';', or white space ", "x"},
       // A broken name costs the definition nothing; the type is not kept.
       {"type  is record a : t; end record; x", ConsumedOk, "absent", "1:7 unexpected reserved word \"is\" ", "x"},
   };

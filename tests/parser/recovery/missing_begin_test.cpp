@@ -71,6 +71,28 @@ TEST(MissingBegin, AnInstanceBeginsWithItsLabel) {
   }
 }
 
+// A line that holds a "begin" the fault broke: one word that begins with it, or its letters.
+TEST(MissingBegin, ABeginBrokenOnItsLine) {
+  const struct {
+    std::string_view text;
+    uint32_t lineEnd;
+  } cases[] = {
+      {"begin1\n  x := 1;", 6},
+      {"BEGI - N -- a comment\n  x := 1;", 8},
+      {"be gin\t\r\nx", 6},
+      // Another word, more than the letters of "begin", or a statement.
+      {"begun\nx", 0},
+      {"begin x\ny", 0},
+      {"begins := 1;", 0},
+      {"b := 1; egin", 0},
+      {"", 0},
+  };
+  for (const auto& c : cases) {
+    Parser p(c.text);
+    EXPECT_EQ(brokenBeginLineEnd(p), c.lineEnd) << c.text;
+  }
+}
+
 // The "begin" taken as read is taken once, where the part ended.
 TEST(MissingBegin, BeginTakenAsReadOnlyWhereThePartEnded) {
   Parser p("x := 1;");

@@ -84,8 +84,12 @@ TEST(SequentialStatementList, RecoversFromBrokenStatements) {
       {"return return; end", "return", 1, "end"},
       // A procedure call is no place to stop: it is lost with the skipped text.
       {"return 1 2 foo(3); x := 1; end", "var", 1, "end"},
-      // "wait", "next", "while" and "loop" are no stop points either.
+      // "wait", "next" and "loop" are no stop points either.
       {"return 1 2 wait; x := 1; end", "var", 1, "end"},
+      // A while loop that begins its line is, whose "end loop" would close what encloses it.
+      {"return 1 2\n while c loop x := 1; end loop; end", "while(var)", 1, "end"},
+      // Inside a line it is passed, as in a string literal.
+      {"return 1 2 while c loop x := 1; end loop; end", "var", 1, "end loop; end"},
       // A stop keyword is only found at the start of a word.
       {"return x xfor; y := 2; end", "var", 1, "end"},
       // The label of a statement where the skip stops is lost.

@@ -199,6 +199,12 @@ TEST(DesignFile, BrokenUnitsAreRecordedAndTheOthersKept) {
        {"architecture a of e {}"}, {1}},
       {"configuration: no \"of\"", "configuration c e is for a end for; end;\nentity e is end;", {"entity e"}, {1}},
       {"stray words before a unit", "entiti e is end;\nfoo bar\nentity e is end;", {"entity e"}, {1}},
+      // The skip of a broken unit stops at a context or configuration declaration too.
+      {"stray words before a context", ".- comment\ncontext c is\n  library ieee;\nend context c;\nentity e is end;",
+       {"context c", "entity e"}, {1}},
+      {"stray words before a configuration",
+       "- comment\nconfiguration c of e is for a end for; end configuration c;\nentity e is end;",
+       {"configuration c", "entity e"}, {1}},
       {"two errors in two units", "entity e is\n port (a bit);\nend;\n\n\n\n\n\narchitecture a of e\nis begin x <= ; end;",
        {"architecture a of e {}"}, {10, 2}},
   };

@@ -455,6 +455,35 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       {"'then' is expected here", inProcess("if s = '1' th<=en\n      t <= '1';\n    end if;"), V{"9:16"}},
       {"'then' is expected here", inProcess("if s = '1' the = n -- a comment\n      t <= '1';\n    end if;"),
        V{"9:16"}},
+      // A while loop after a broken statement is where the statement's skip stops.
+      {"'end' is expected instead of '-'", inProcess("i := 1; - \n\n    while s = '1' loop\n      i := 2;\n    end loop;"),
+       V{"9:13"}},
+      // A parameter list whose rest a comment took in ends with its line.
+      {"':' expected after interface identifier",
+       "package p is\nend package p;\npackage body p is\n  procedure q (a --: integer) is\n  begin\n    report \"x\";\n"
+       "  end procedure;\nend package body p;\n",
+       V{"5:3"}},
+      // A header that lacks its closer where it broke: its body reads on from the line indented
+      // under it, the line where it broke or the next one.
+      {"'then' is expected here", inProcess("if s = --'1' then\n      t;\n      t <= '1';\n    end if;"), V{"10:8"}},
+      {"'loop' is expected instead of ':='", inProcess("for k in 0 to 3\n      i := k;\n    end loop;"), V{"10:9"}},
+      {"'loop' is expected instead of ')'", inProcess("for k in 0 to 3 l)oop\n      i := k;\n    end loop;"), V{"9:22"}},
+      {"'then' is expected here", inProcess("if s = '1' th1en\n      t <= '1';\n    end if;"), V{"9:16"}},
+      {"'in' is expected instead of \"i\"", inProcess("for k--ey in 0 to 3 loop\n      i := k;\n    end loop;"), V{"10:7"}},
+      // A number at the end of the header's line takes the next line's first word as its unit.
+      {"'loop' is expected instead of ':='", inProcess("for k in 1-- to 3 loop\n      i := 2;\n      i := 1;\n    end loop;"),
+       V{"10:9"}},
+      // A word no header holds, or a ";", before the closer on the header's line is the fault's.
+      {"'loop' is expected instead of 'is'", inProcess("for k in 0 to is j - 1 loop\n      i := k;\n    end loop;"),
+       V{"9:19"}},
+      {"an identifier cannot finish with '_'", inProcess("while b_ if c loop\n      t <= s;\n    end loop;"), V{"9:13"}},
+      {"an identifier cannot finish with '_'", inProcess("if s = b_ ; c then\n      t <= '1';\n    end if;"), V{"9:14"}},
+      {"'then' is expected here", inProcess("if f\"case for b\") then\n      t <= '1';\n    end if;"), V{"9:9"}},
+      // A statement whose "end" a comment took in: the "end" of the statement around it closes both.
+      {"'loop' is expected instead of 'if'",
+       inProcess("if s = '1' then\n      for k in 0 to 3 loop i := k; -- end loop;\n      i := 1;\n    end if;"), V{"12:9"}},
+      {"'if' is expected instead of 'loop'",
+       inProcess("for k in 0 to 3 loop\n      if s = '1' then t <= s; -- end if;\n      i := 1;\n    end loop;"), V{"12:9"}},
       // An "end" the fault broke apart closes its statement.
       {"\"<=\" or \":=\" expected instead of '-'",
        inProcess("for k in 0 to 3 loop\n      if s = '1' then\n        t <= '1';\n      e - nd if;\n    end loop;"),
@@ -512,6 +541,14 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\nend package p;\npackage body p is\n  impure  f return integer is\n  begin\n    return 1;\n"
        "  end function;\nend package body p;\n",
        V{"4:11"}},
+      // The same in a package, where a subprogram has no body: it reads on to its own ";".
+      {"';' is expected instead of ','",
+       "package p is\n  procedure q, r (a : bit; b : bit);\n  constant k : integer := 1;\nend package;\n", V{"2:14"}},
+      {"'return' expected",
+       "package p is\n  function f x (a : bit; b : bit) return bit;\n  constant k : integer := 1;\nend package;\n", V{"2:14"}},
+      {"'function' must follow 'pure' or 'impure'",
+       "package p is\n  impure procedure q (a : bit; b : bit);\n  constant k : integer := 1;\nend package;\n",
+       V{"2:10"}},
       // The subprogram instantiation tried first reads farther: its error stands, and the skip starts there.
       {"'return' expected",
        "package p is\nend package p;\npackage body p is\n  function f is (a : integer) return integer is\n  begin\n"
@@ -546,6 +583,8 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
       // Without its first word the unit is skipped, past an instance's "entity" and the word after "end".
       {"missing entity, architecture, package or configuration",
        "entity e is end;\n rtl of e is\n  signal s : bit;\nbegin\n  u : entity work.e;\nend architecture;\n", V{"2:2"}},
+      {"missing entity, architecture, package or configuration",
+       "-- header\n.- a comment broken into code\ncontext c is\n  library ieee;\nend context c;\n", V{"2:1"}},
       {"identifier or \"all\" is expected after '.'",
        "context c is\n  library ieee;\n  use ieee.std_logic_1164.;\n  use ieee.numeric_std.all;\nend context;\n",
        V{"3:27"}},
@@ -565,6 +604,9 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "package p is\n  type  is record\n    a : bit;\n    b : bit;\n  end record;\n  constant k : integer := 1;\n"
        "end package;\n",
        V{"2:9"}},
+      {"'is' expected here",
+       "package p is\n  type r  record\n    a : bit;\n    b : bit;\n  end record;\n  constant k : integer := 1;\nend package;\n",
+       V{"2:11"}},
       {"missing \";\" at end of element declaration",
        "package p is\n  type r is record\n    a : bit;\n    c : bit\n  end record;\nend package;\n", V{"4:12"}},
       // A word inserted before a statement opens a construct: a closer or a branch word of the
@@ -643,6 +685,15 @@ TEST(IllegalVhdl, AStatementWhereBeginBelongsIsItsOnlyError) {
        unit + "begin\n  process\n    variable v : bit;\n    v := '1';\n    variable w : bit;\n  begin\n    wait;\n"
               "  end process;\nend;\n",
        V{"7:5"}},
+      // A "begin" the fault broke on its line: the statements after it read on.
+      {"object class keyword such as 'variable' is expected",
+       "entity e is end;\narchitecture a of e is\n  signal s : bit;\nbegin1\n  p : process\n    variable v : bit;\n"
+       "  begin\n    wait;\n  end process;\nend architecture;\n",
+       V{"4:1"}},
+      {"object class keyword such as 'variable' is expected",
+       "package p is\nend package;\npackage body p is\n  function f return integer is\n  begi - n\n    return 1;\n"
+       "  end;\nend package body;\n",
+       V{"5:3"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
