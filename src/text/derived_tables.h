@@ -21,6 +21,18 @@ class DerivedTables {
   // made meanwhile. A thread that works ahead (`WorkingAhead`) never waits: it makes the table
   // itself, and keeps it unless a reader made it meanwhile; no reader waits for it either.
   std::shared_ptr<const void> get(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
+  // The table told apart by `key` if it is made; else null, and `beingMade` tells whether a reader
+  // is making it now, so that one who needs only a little of it may read that elsewhere rather
+  // than wait.
+  std::shared_ptr<const void> made(const void* key, bool& beingMade) const;
+  // Marks the table of `key`, unless it is made or being made, as being made by the caller, who
+  // makes it next with `makeClaimed` (on any thread) or gives it up with `unclaim`: readers that
+  // come meanwhile find it being made. True where it was marked.
+  bool claim(const void* key) const;
+  // Makes the table that `claim` marked with `make`, and keeps it; should `make` throw, the claim
+  // is given up, and the next reader makes it.
+  void makeClaimed(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
+  void unclaim(const void* key) const;
 
  private:
   // A project keeps hundreds of thousands of tables: their state takes a byte, waited on as a futex.
@@ -31,6 +43,11 @@ class DerivedTables {
   };
   // Tables are never dropped: a slot stays where it is for as long as the tables live.
   Table& slotOf(const void* key) const;
+  static bool claimSlot(Table& slot);
+  static void keep(Table& slot, std::shared_ptr<const void> table);
+  static void giveUp(Table& slot);
+  // Makes the table of a slot claimed by the caller; gives the claim up should `make` throw.
+  static void makeInto(Table& slot, const std::function<std::shared_ptr<const void>()>& make);
 
   // Read by every word that a references query resolves, on every core: readers share it.
   mutable std::shared_mutex mutex_;

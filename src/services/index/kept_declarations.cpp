@@ -10,6 +10,8 @@
 namespace corvane::services {
 
 namespace {
+// How many names a part looks up alone while its table is being made: a request reads few.
+constexpr std::size_t kNamesAlone = 8;
 // Below this many declarations a run is not worth a thread of its own.
 constexpr std::size_t kDeclarationsPerRun = 32768;
 constexpr std::size_t kMostRuns = 8;
@@ -42,6 +44,40 @@ void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather
 
 SymbolTable joinedRuns(std::vector<SymbolRun> runs) {
   return SymbolTable(SymbolRun::joined(std::move(runs)));
+}
+
+std::span<const Symbol> PartDeclarations::find(std::string_view key) const {
+  auto in = [&](const KeptDeclarations& kept) {
+    auto found = kept.symbols.find(key);
+    return found == kept.symbols.end() ? std::span<const Symbol>() : found->second;
+  };
+  if (made_) return in(*made_);
+  std::lock_guard lock(mutex_);
+  if (auto named = namedSymbols_.find(key); named != namedSymbols_.end()) return named->second;
+  if (waited_) return in(*waited_);
+  bool beingMade = false;
+  if (std::shared_ptr<const void> made = parse_->derivedIfMade(items_, beingMade))
+    return in(*std::static_pointer_cast<const KeptDeclarations>(made));
+  // Each name alone reads every item: a reader of many waits for the table instead.
+  if (namedSymbols_.size() >= kNamesAlone) return in(waitedLocked());
+  return namedSymbols_.emplace(std::string(key), gatherNamed_(*parse_, items_, key)).first->second;
+}
+
+const SymbolTable& PartDeclarations::table() const {
+  if (made_) return made_->symbols;
+  std::lock_guard lock(mutex_);
+  return waitedLocked().symbols;
+}
+
+const KeptDeclarations& PartDeclarations::waitedLocked() const {
+  if (!waited_) waited_ = gatherAll_(*parse_, items_);
+  return *waited_;
+}
+
+bool samePart(const PartDeclarations* a, const PartDeclarations* b) {
+  if (!a || !b) return a == b;
+  if (a->made_ || b->made_) return a->made_ == b->made_;
+  return a->parse_ == b->parse_ && a->items_ == b->items_;
 }
 
 }  // namespace corvane::services

@@ -338,7 +338,10 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
   // the next one begins.
   auto given = std::make_shared<ParseResultPtr>(std::move(parse));
   try {
-    PooledStackThread preparing([this, uri, ofText = text, &parse, given,
+    // Claimed before the findings go out: a request that comes at once reads a name at a time
+    // around the units' declarations rather than make them again.
+    auto claimed = std::make_shared<UnitPartSymbols>(**given);
+    PooledStackThread preparing([this, uri, ofText = text, &parse, given, claimed = std::move(claimed),
                                  held = std::optional<RequestText>(indexed)]() mutable {
       ParseResultPtr parsed = std::move(*given);
       try {
@@ -349,11 +352,14 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
             // Then made by the first request that reads them.
           }
         });
+        // Given up, should what follows throw, before the rows' thread is joined: it may wait for them.
+        const std::shared_ptr<UnitPartSymbols> parts = std::move(claimed);
         keptBlockComments(*held);
-        keepUnitPartSymbols(*parsed);
+        parts->make();
       } catch (...) {
         // Likewise.
       }
+      claimed.reset();  // before the parse it claimed from may go
       held.reset();
       {
         std::lock_guard lock(mutex_);
