@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "services/index/caseless_places.h"
 #include "services/project/processor_count.h"
 #include "services/threads/parallel_sort.h"
 
@@ -15,7 +16,28 @@ constexpr std::size_t kNamesAlone = 8;
 // Below this many declarations a run is not worth a thread of its own.
 constexpr std::size_t kDeclarationsPerRun = 32768;
 constexpr std::size_t kMostRuns = 8;
+// Below this many bytes of text a search is not worth a thread of its own.
+constexpr std::size_t kBytesPerRun = std::size_t{1} << 22;
 }  // namespace
+
+std::optional<std::vector<std::size_t>> placesSpelling(std::string_view text, std::size_t begin,
+                                                       std::string_view word) {
+  if (word.empty() || std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return std::nullopt;
+  if (word.find('k') != std::string_view::npos && text.find("\xE2\x84\xAA", begin) != std::string_view::npos)
+    return std::nullopt;
+  begin = std::min(begin, text.size());
+  const auto cores = static_cast<std::size_t>(processorCount());
+  const std::size_t runs = std::clamp<std::size_t>((text.size() - begin) / kBytesPerRun, 1, std::min(cores, kMostRuns));
+  std::vector<std::vector<std::size_t>> found(runs);
+  gatherRuns(runs, [&](std::size_t k) {
+    const std::size_t size = text.size() - begin;
+    appendCaselessPlaces(text, begin + size * k / runs, begin + size * (k + 1) / runs, word, found[k]);
+  });
+  std::vector<std::size_t> places = std::move(found.front());
+  for (std::size_t k = 1; k < runs; ++k) places.insert(places.end(), found[k].begin(), found[k].end());
+  return places;
+}
 
 std::shared_ptr<const KeptDeclarations> noDeclarations() {
   static const std::shared_ptr<const KeptDeclarations> kNone = std::make_shared<const KeptDeclarations>();

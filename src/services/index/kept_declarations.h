@@ -5,12 +5,14 @@
 // subprogram or protected body would otherwise gather them again each time. The index's row of a
 // package or a package body holds its part's names from here too, the same block.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,18 +77,73 @@ std::vector<const syntax::Use*> partUses(const Items& items) {
   });
 }
 
+// The offsets from `begin` on where `word` is spelled in `text`, in any case, searched in runs side
+// by side; none where the text cannot tell where a name of that key stands: a key not all ASCII,
+// or one with a "k" where the text holds a Kelvin sign, which lower-cases to it.
+std::optional<std::vector<std::size_t>> placesSpelling(std::string_view text, std::size_t begin,
+                                                       std::string_view word);
+
+// Calls `visit(item)` for each item of `items`, in order, whose text spells `word` (in any case),
+// where the text tells which; false where it cannot.
+template <class Items, class Visit>
+bool forEachItemSpelling(const parser::ParseResult& parse, const Items& items, std::string_view word, Visit&& visit) {
+  const std::size_t count = std::size(items);
+  if (count == 0) return true;
+  const auto* first = std::data(items);
+  const std::optional<std::vector<std::size_t>> places = placesSpelling(*parse.text, first->start.offset, word);
+  if (!places) return false;
+  // A word of an item stands within it, before the next item begins.
+  std::size_t visited = count;
+  for (std::size_t place : *places) {
+    const auto* after = std::upper_bound(first, first + count, place,
+                                         [](std::size_t at, const auto& item) { return at < item.start.offset; });
+    const auto at = static_cast<std::size_t>(after - first) - 1;
+    if (at == visited) continue;
+    visited = at;
+    visit(first[at]);
+  }
+  return true;
+}
+
 // The declarations of `key` among `items`, in order, each made as the part's table makes it: a
-// lookup of one name that makes no symbol of any other.
+// lookup of one name that makes no symbol of any other, and reads only the items whose text spells
+// the key where the text tells which.
 template <class Items>
 std::vector<Symbol> declarationsNamed(const parser::ParseResult& parse, const Items& items, std::string_view key) {
+  auto namedIn = [&](const auto& item, std::vector<Symbol>& found) {
+    // Counted from the item's own start, not on from the name found before, which may be far back.
+    NamePlacer names(*parse.text);
+    for (auto& [itemKey, symbol] : itemSymbols(DeclarationSite{parse.fileName, &names, item.start, key}, item.value))
+      if (itemKey == key) found.push_back(std::move(symbol));
+  };
+  std::vector<Symbol> found;
+  if (forEachItemSpelling(parse, items, key, [&](const auto& item) { namedIn(item, found); })) return found;
   return gatheredInRuns<Symbol>(items, [&](const auto& run, std::vector<Symbol>& found) {
-    for (const auto& item : run) {
-      // Counted from the item's own start, not on from the name found before, which may be far back.
-      NamePlacer names(*parse.text);
-      for (auto& [itemKey, symbol] : itemSymbols(DeclarationSite{parse.fileName, &names, item.start, key}, item.value))
-        if (itemKey == key) found.push_back(std::move(symbol));
-    }
+    for (const auto& item : run) namedIn(item, found);
   });
+}
+
+// The use clauses of a part, in order, read from the items whose text spells "use" alone.
+template <class Items>
+std::vector<const syntax::Use*> partUsesSpelled(const parser::ParseResult& parse, const Items& items) {
+  std::vector<const syntax::Use*> uses;
+  auto take = [&](const syntax::Spanned<syntax::Use>& clause) { uses.push_back(&clause.value); };
+  if (!forEachItemSpelling(parse, items, "use",
+                           [&](const auto& item) { syntax::forEachUseClause(std::span(&item, 1), take); }))
+    return partUses(items);
+  return uses;
+}
+
+// The use clauses of a part with items, made once and kept with the parse apart from its table,
+// for the requests that read the part while the table is being made. Told apart by the place of
+// the part's first item, which no other table is made from.
+template <class Items>
+std::shared_ptr<const std::vector<const syntax::Use*>> keptPartUses(const parser::ParseResult& parse,
+                                                                    const Items& items) {
+  return std::static_pointer_cast<const std::vector<const syntax::Use*>>(parse.derived(&std::data(items)->start, [&] {
+    return std::shared_ptr<const void>(
+        std::make_shared<const std::vector<const syntax::Use*>>(partUsesSpelled(parse, items)));
+  }));
 }
 
 // What `keptDeclarations` keeps of a part with items, made anew.
@@ -127,7 +184,7 @@ class PartDeclarations {
   // Every name's: waits for the table where another thread makes it.
   const SymbolTable& table() const;
   // The part's use clauses, in order.
-  const std::vector<const syntax::Use*>& uses() const { return made_ ? made_->uses : uses_; }
+  const std::vector<const syntax::Use*>& uses() const { return made_ ? made_->uses : *uses_; }
   // Whether the two read one part the same way (both from its table, or both a name at a time).
   friend bool samePart(const PartDeclarations* a, const PartDeclarations* b);
 
@@ -137,7 +194,7 @@ class PartDeclarations {
 
   explicit PartDeclarations(std::shared_ptr<const KeptDeclarations> made) : made_(std::move(made)) {}
   PartDeclarations(const parser::ParseResult& parse, const void* items, Named named, Whole whole,
-                   std::vector<const syntax::Use*> uses)
+                   std::shared_ptr<const std::vector<const syntax::Use*>> uses)
       : parse_(&parse), items_(items), gatherNamed_(named), gatherAll_(whole), uses_(std::move(uses)) {}
 
   // The table, waited for or made: under `mutex_`.
@@ -148,7 +205,7 @@ class PartDeclarations {
   const void* items_ = nullptr;
   Named gatherNamed_ = nullptr;
   Whole gatherAll_ = nullptr;
-  std::vector<const syntax::Use*> uses_;  // where none was made
+  std::shared_ptr<const std::vector<const syntax::Use*>> uses_;  // where no table was made
   mutable std::mutex mutex_;
   mutable std::shared_ptr<const KeptDeclarations> waited_;  // the table, once a reader of every name waited
   // The names gathered alone: their symbols stay where they are while the part lives.
@@ -170,7 +227,8 @@ std::shared_ptr<const PartDeclarations> PartDeclarations::of(const parser::Parse
   auto named = [](const parser::ParseResult& parsed, const void* part, std::string_view key) {
     return declarationsNamed(parsed, *static_cast<const Items*>(part), key);
   };
-  return std::shared_ptr<const PartDeclarations>(new PartDeclarations(parse, &items, named, table, partUses(items)));
+  return std::shared_ptr<const PartDeclarations>(
+      new PartDeclarations(parse, &items, named, table, keptPartUses(parse, items)));
 }
 
 }  // namespace corvane::services

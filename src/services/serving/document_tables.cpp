@@ -345,6 +345,8 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
                                  held = std::optional<RequestText>(indexed)]() mutable {
       ParseResultPtr parsed = std::move(*given);
       try {
+        // First and alone, as every request reads it first: the rest would slow it down.
+        keptBlockComments(*held);
         PooledStackThread rows([&parsed] {
           try {
             keepOpenTextRows(*parsed);
@@ -354,7 +356,6 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
         });
         // Given up, should what follows throw, before the rows' thread is joined: it may wait for them.
         const std::shared_ptr<UnitPartSymbols> parts = std::move(claimed);
-        keptBlockComments(*held);
         parts->make();
       } catch (...) {
         // Likewise.

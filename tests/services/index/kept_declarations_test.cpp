@@ -131,7 +131,9 @@ TEST(KeptDeclarations, ANameLookedUpAloneIsWhatThePartsTableHoldsUnderIt) {
   alias al is a;
   shared variable v : integer;
   attribute att : integer;
-  constant \Ext Id\ : integer := 2;
+  constant \Ext Id\, \a\\b\ : integer := 2;
+  constant Kelvin : integer := 3;
+  function "AND"(a, b : state_t) return state_t;
   type later;
 )";
   std::string text = "package p is\n" + kinds;
@@ -146,7 +148,8 @@ TEST(KeptDeclarations, ANameLookedUpAloneIsWhatThePartsTableHoldsUnderIt) {
   const auto& items = packageItems(*parse);
   const SymbolTable& table = keptDeclarations(*parse, items)->symbols;
   for (const char* key : {"a", "b", "über", "state_t", "idle", "run", "done", "dist", "mm", "cm", "f", "\"+\"", "s1",
-                          "s2", "small", "al", "v", "att", "\\ext id\\", "c0", "c69999", "later", "'x'", "nowhere"}) {
+                          "s2", "small", "al", "v", "att", "ext id", "a\\\\b", "kelvin", "+", "and",
+                          "c0", "c69999", "later", "'x'", "nowhere"}) {
     const std::vector<Symbol> alone = declarationsNamed(*parse, items, key);
     const auto kept = table.find(key);
     const std::span<const Symbol> want = kept == table.end() ? std::span<const Symbol>() : kept->second;
@@ -161,6 +164,8 @@ TEST(KeptDeclarations, ANameLookedUpAloneIsWhatThePartsTableHoldsUnderIt) {
   EXPECT_EQ(table.find("run")->second.size(), 3u);  // the enumeration literal and both procedures
   EXPECT_EQ(table.find("f")->second.size(), 2u);
   EXPECT_TRUE(table.find("later") == table.end());
+  for (const char* key : {"+", "and", "kelvin", "a\\\\b", "ext id", "über"})
+    EXPECT_TRUE(table.find(key) != table.end()) << key;
 }
 
 // While another thread makes a part's table, the part answers each name from its items alone, as

@@ -386,19 +386,21 @@ UnitPartSymbols::UnitPartSymbols(const parser::ParseResult& parse) : parse_(pars
   for (const auto& item : parse.designFile)
     withUnitPart(parse, item.value.designUnit.value, [&](const auto& items) {
       if (std::size(items) > 0 && parse.claimDerived(&items))
-        claimed_.emplace_back(&items, [&parse, &items] { return madeDeclarations(parse, items); });
+        claimed_.push_back(Claimed{&items, [&parse, &items] { keptPartUses(parse, items); },
+                                   [&parse, &items] { return madeDeclarations(parse, items); }});
     });
 }
 
 UnitPartSymbols::~UnitPartSymbols() {
-  for (std::size_t i = next_; i < claimed_.size(); ++i) parse_.unclaim(claimed_[i].first);
+  for (std::size_t i = next_; i < claimed_.size(); ++i) parse_.unclaim(claimed_[i].key);
 }
 
 void UnitPartSymbols::make() {
+  for (std::size_t i = next_; i < claimed_.size(); ++i) claimed_[i].uses();
   while (next_ < claimed_.size()) {
     // Counted before it is made: once made, or given up should it throw, the claim is no longer ours.
-    const auto& [key, made] = claimed_[next_++];
-    parse_.makeClaimed(key, made);
+    const Claimed& part = claimed_[next_++];
+    parse_.makeClaimed(part.key, part.table);
   }
   if (!parse_.succeeded()) return;
   for (const auto& item : parse_.designFile)

@@ -153,8 +153,14 @@ class UnitPartSymbols {
 
  private:
   const parser::ParseResult& parse_;
-  // The parts claimed, each with what makes its table; those from `next_` on are not made yet.
-  std::vector<std::pair<const void*, std::function<std::shared_ptr<const void>()>>> claimed_;
+  // A part claimed: what makes its table, and first its use clauses, which every request reads.
+  struct Claimed {
+    const void* key;
+    std::function<void()> uses;
+    std::function<std::shared_ptr<const void>()> table;
+  };
+  // Those from `next_` on are not made yet.
+  std::vector<Claimed> claimed_;
   std::size_t next_ = 0;
 };
 
