@@ -383,12 +383,20 @@ UnitPartSymbols::UnitPartSymbols(const parser::ParseResult& parse) : parse_(pars
   if (!parse.succeeded()) return;
   // A unit has one part at most: room for all, so that no claim is made that the list could not hold.
   claimed_.reserve(parse.designFile.size());
-  for (const auto& item : parse.designFile)
-    withUnitPart(parse, item.value.designUnit.value, [&](const auto& items) {
-      if (std::size(items) > 0 && parse.claimDerived(&items))
-        claimed_.push_back(Claimed{&items, [&parse, &items] { keptPartUses(parse, items); },
-                                   [&parse, &items] { return madeDeclarations(parse, items); }});
-    });
+  try {
+    for (const auto& item : parse.designFile)
+      withUnitPart(parse, item.value.designUnit.value, [&](const auto& items) {
+        if (std::size(items) == 0) return;
+        // Made before the claim, and moved in without a throw: a claim is never left behind.
+        Claimed part{&items, [&parse, &items] { keptPartUses(parse, items); },
+                     [&parse, &items] { return madeDeclarations(parse, items); }};
+        if (parse.claimDerived(&items)) claimed_.push_back(std::move(part));
+      });
+  } catch (...) {
+    // A claim that throws (no room for its slot) is none; those before it are given up.
+    for (const Claimed& part : claimed_) parse.unclaim(part.key);
+    throw;
+  }
 }
 
 UnitPartSymbols::~UnitPartSymbols() {
