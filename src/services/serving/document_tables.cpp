@@ -345,8 +345,9 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
                                  held = std::optional<RequestText>(indexed)]() mutable {
       ParseResultPtr parsed = std::move(*given);
       try {
-        // First and alone, as every request reads it first: the rest would slow it down.
+        // First and alone, as every request reads them first: the rest would slow them down.
         keptBlockComments(*held);
+        claimed->makeUses();
         PooledStackThread rows([&parsed] {
           try {
             keepOpenTextRows(*parsed);

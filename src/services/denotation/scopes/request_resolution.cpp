@@ -403,8 +403,12 @@ UnitPartSymbols::~UnitPartSymbols() {
   for (std::size_t i = next_; i < claimed_.size(); ++i) parse_.unclaim(claimed_[i].key);
 }
 
-void UnitPartSymbols::make() {
+void UnitPartSymbols::makeUses() {
   for (std::size_t i = next_; i < claimed_.size(); ++i) claimed_[i].uses();
+}
+
+void UnitPartSymbols::make() {
+  makeUses();
   while (next_ < claimed_.size()) {
     // Counted before it is made: once made, or given up should it throw, the claim is no longer ours.
     const Claimed& part = claimed_[next_++];

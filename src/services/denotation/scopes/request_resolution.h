@@ -149,6 +149,8 @@ class UnitPartSymbols {
   UnitPartSymbols(const UnitPartSymbols&) = delete;
   UnitPartSymbols& operator=(const UnitPartSymbols&) = delete;
 
+  // The parts' use clauses, which every request reads first; then `make` makes the rest.
+  void makeUses();
   void make();
 
  private:
