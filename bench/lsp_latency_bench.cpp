@@ -9,13 +9,15 @@
 // load; their answers are compared byte for byte and every difference is counted.
 //
 // Usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--references] [--every N]
-//                          [--answers FILE]
+//                          [--answers FILE] [--settle S]
 //   PROJECT_DIR holds corvane-config.yaml; the open files are its three largest of at most 64 KiB.
 //   --references asks references (with the declaration) alone, through `corvane lsp`; their times
 //                are also given apart for answers of at most 1,000 places and for larger ones.
 //   --every N    asks at every Nth identifier only.
 //   --answers F  writes a digest of each answer of the first binary to F, one line per request
 //                (the project directory's path replaced by ROOT).
+//   --settle S   waits S seconds after the files are opened before the first request: the
+//                figures of a server whose work ahead is done.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -313,6 +315,7 @@ int main(int argc, char** argv) {
   bool references = false;
   std::size_t every = 1;
   std::string answersFile;
+  double settle = 0;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
     if (argument == "--socket") {
@@ -323,12 +326,14 @@ int main(int argc, char** argv) {
       every = std::max(1ul, std::stoul(argv[++i]));
     } else if (argument == "--answers" && i + 1 < argc) {
       answersFile = argv[++i];
+    } else if (argument == "--settle" && i + 1 < argc) {
+      settle = std::stod(argv[++i]);
     } else {
       positional.push_back(argument);
     }
   }
   if (positional.size() < 2) {
-    std::cerr << "usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--references] [--every N] [--answers FILE]\n";
+    std::cerr << "usage: lsp_latency_bench PROJECT_DIR CORVANE [CORVANE...] [--socket] [--references] [--every N] [--answers FILE] [--settle S]\n";
     return 2;
   }
   std::string root = std::filesystem::canonical(positional[0]).string();
@@ -344,6 +349,7 @@ int main(int argc, char** argv) {
     else
       frontends.push_back(std::make_unique<LspFrontend>(binaries[i], root, files));
   }
+  std::this_thread::sleep_for(std::chrono::duration<double>(settle));
   std::printf("%s, files", socket ? "socket server" : "lsp");
   for (const OpenFile& file : files) std::printf(" %s", file.path.c_str());
   std::printf("; %zu requests per binary; load average %s\n", spots.size(), loadAverage().c_str());

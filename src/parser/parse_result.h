@@ -54,6 +54,8 @@ struct ParseResult {
   std::shared_ptr<const void> derived(const void* key, const std::function<std::shared_ptr<const void>()>& make) const {
     return derived_.get(key, make);
   }
+  // Lets the table told apart by `key` go: a reader after that makes it again.
+  void releaseDerived(const void* key) const { derived_.release(key); }
   // That table if it is made; else null, and `beingMade` tells whether a reader is making it now.
   std::shared_ptr<const void> derivedIfMade(const void* key, bool& beingMade) const {
     return derived_.made(key, beingMade);

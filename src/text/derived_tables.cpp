@@ -10,35 +10,48 @@ thread_local bool workingAhead = false;
 WorkingAhead::WorkingAhead() : before_(workingAhead) { workingAhead = true; }
 WorkingAhead::~WorkingAhead() { workingAhead = before_; }
 
-DerivedTables::Table& DerivedTables::slotOf(const void* key) const {
-  auto find = [&]() -> Table* {
-    for (const auto& [made, table] : tables_)
-      if (made == key) return table.get();
-    return nullptr;
-  };
-  {
-    std::shared_lock lock(mutex_);
-    if (Table* slot = find()) return *slot;
-  }
-  std::lock_guard lock(mutex_);
-  Table* slot = find();
-  return slot ? *slot : *tables_.emplace_back(key, std::make_unique<Table>()).second;
-}
-
-std::shared_ptr<const void> DerivedTables::made(const void* key, bool& beingMade) const {
-  beingMade = false;
-  std::shared_lock lock(mutex_);
-  for (const auto& [made, table] : tables_) {
-    if (made != key) continue;
-    const State state = table->state.load(std::memory_order_acquire);
-    beingMade = state == kMaking;
-    return state == kMade ? table->table : nullptr;
-  }
+DerivedTables::Table* DerivedTables::find(const void* key) const {
+  for (const auto& [made, table] : tables_)
+    if (made == key) return table.get();
   return nullptr;
 }
 
-void DerivedTables::keep(Table& slot, std::shared_ptr<const void> table) {
-  slot.table = std::move(table);
+DerivedTables::Table& DerivedTables::slotOf(const void* key) const {
+  {
+    std::shared_lock lock(mutex_);
+    if (Table* slot = find(key)) return *slot;
+  }
+  std::lock_guard lock(mutex_);
+  Table* slot = find(key);
+  return slot ? *slot : *tables_.emplace_back(key, std::make_unique<Table>()).second;
+}
+
+bool DerivedTables::madeTable(const Table& slot, std::shared_ptr<const void>& table) const {
+  std::shared_lock lock(mutex_);
+  if (slot.state.load(std::memory_order_acquire) != kMade) return false;
+  table = slot.table;
+  return true;
+}
+
+void DerivedTables::release(const void* key) const {
+  std::shared_ptr<const void> released;  // freed outside the lock
+  std::lock_guard lock(mutex_);
+  Table* slot = find(key);
+  State made = kMade;
+  if (!slot || !slot->state.compare_exchange_strong(made, kEmpty, std::memory_order_acq_rel)) return;
+  released = std::move(slot->table);
+}
+
+std::shared_ptr<const void> DerivedTables::made(const void* key, bool& beingMade) const {
+  std::shared_lock lock(mutex_);
+  const Table* slot = find(key);
+  const State state = slot ? slot->state.load(std::memory_order_acquire) : kEmpty;
+  beingMade = state == kMaking;
+  return state == kMade ? slot->table : nullptr;
+}
+
+void DerivedTables::keep(Table& slot, const std::shared_ptr<const void>& table) {
+  slot.table = table;
   slot.state.store(kMade, std::memory_order_release);
   slot.state.notify_all();
 }
@@ -53,13 +66,17 @@ bool DerivedTables::claimSlot(Table& slot) {
   return slot.state.compare_exchange_strong(empty, kMaking, std::memory_order_acquire);
 }
 
-void DerivedTables::makeInto(Table& slot, const std::function<std::shared_ptr<const void>()>& make) {
+std::shared_ptr<const void> DerivedTables::makeInto(Table& slot,
+                                                    const std::function<std::shared_ptr<const void>()>& make) {
+  std::shared_ptr<const void> made;
   try {
-    keep(slot, make());
+    made = make();
   } catch (...) {
     giveUp(slot);
     throw;
   }
+  keep(slot, made);
+  return made;
 }
 
 bool DerivedTables::claim(const void* key) const { return claimSlot(slotOf(key)); }
@@ -72,30 +89,35 @@ void DerivedTables::unclaim(const void* key) const { giveUp(slotOf(key)); }
 
 std::shared_ptr<const void> DerivedTables::get(const void* key,
                                                const std::function<std::shared_ptr<const void>()>& make) const {
+  {
+    std::shared_lock lock(mutex_);
+    if (Table* found = find(key); found && found->state.load(std::memory_order_acquire) == kMade) return found->table;
+  }
   Table* slot = &slotOf(key);
   auto claimed = [&] { return claimSlot(*slot); };
+  std::shared_ptr<const void> made;
   if (workingAhead) {
     // Made outside every lock; kept only where no reader is making it, and never waited for.
-    if (slot->state.load(std::memory_order_acquire) == kMade) return slot->table;
+    if (madeTable(*slot, made)) return made;
     std::shared_ptr<const void> table = make();
     if (claimed()) {
       keep(*slot, table);
       return table;
     }
-    return slot->state.load(std::memory_order_acquire) == kMade ? slot->table : table;
+    return madeTable(*slot, made) ? made : table;
   }
   // Made outside the table list's lock, once: a second reader of the same table waits for it
   // rather than making it too, and one whose `make` throws leaves it to the next.
   while (true) {
+    if (madeTable(*slot, made)) return made;
     const State state = slot->state.load(std::memory_order_acquire);
-    if (state == kMade) return slot->table;
+    if (state == kMade) continue;  // released meanwhile, or made: read again
     if (state == kMaking) {
       slot->state.wait(kMaking, std::memory_order_acquire);
       continue;
     }
     if (!claimed()) continue;
-    makeInto(*slot, make);
-    return slot->table;
+    return makeInto(*slot, make);
   }
 }
 

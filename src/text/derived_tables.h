@@ -21,6 +21,9 @@ class DerivedTables {
   // made meanwhile. A thread that works ahead (`WorkingAhead`) never waits: it makes the table
   // itself, and keeps it unless a reader made it meanwhile; no reader waits for it either.
   std::shared_ptr<const void> get(const void* key, const std::function<std::shared_ptr<const void>()>& make) const;
+  // Lets the table told apart by `key` go, if it is made: the next reader makes it again, and the
+  // readers that hold it keep it meanwhile.
+  void release(const void* key) const;
   // The table told apart by `key` if it is made; else null, and `beingMade` tells whether a reader
   // is making it now, so that one who needs only a little of it may read that elsewhere rather
   // than wait.
@@ -41,13 +44,16 @@ class DerivedTables {
     std::atomic<State> state{kEmpty};  // kMaking while a reader makes the table, or work ahead keeps its own
     std::shared_ptr<const void> table;
   };
-  // Tables are never dropped: a slot stays where it is for as long as the tables live.
+  // Slots are never dropped: a slot stays where it is for as long as the tables live.
   Table& slotOf(const void* key) const;
+  Table* find(const void* key) const;  // under the lock
+  // The slot's table, when it is made: read under the lock, which a release takes alone.
+  bool madeTable(const Table& slot, std::shared_ptr<const void>& table) const;
   static bool claimSlot(Table& slot);
-  static void keep(Table& slot, std::shared_ptr<const void> table);
+  static void keep(Table& slot, const std::shared_ptr<const void>& table);
   static void giveUp(Table& slot);
   // Makes the table of a slot claimed by the caller; gives the claim up should `make` throw.
-  static void makeInto(Table& slot, const std::function<std::shared_ptr<const void>()>& make);
+  static std::shared_ptr<const void> makeInto(Table& slot, const std::function<std::shared_ptr<const void>()>& make);
 
   // Read by every word that a references query resolves, on every core: readers share it.
   mutable std::shared_mutex mutex_;

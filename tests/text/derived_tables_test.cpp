@@ -80,6 +80,21 @@ TEST(DerivedTables, WorkAheadKeepsWhatItMakes) {
   EXPECT_EQ(valueOf(tables.get(&kThrows, [] { return tableOf(6); })), 6);
 }
 
+// A table let go is made again by the next reader; a reader that holds it keeps it, and a table
+// never made, or of another key, is left as it is.
+TEST(DerivedTables, ATableLetGoIsMadeAgainByTheNextReader) {
+  DerivedTables tables;
+  constexpr char kOther = 0;
+  const std::shared_ptr<const void> held = tables.get(&kKey, [] { return tableOf(1); });
+  tables.get(&kOther, [] { return tableOf(2); });
+  tables.release(&kKey);
+  tables.release(&kKey);
+  EXPECT_EQ(valueOf(held), 1);
+  EXPECT_EQ(valueOf(tables.get(&kKey, [] { return tableOf(3); })), 3);
+  EXPECT_EQ(valueOf(tables.get(&kKey, [] { return tableOf(4); })), 3);
+  EXPECT_EQ(valueOf(tables.get(&kOther, [] { return tableOf(5); })), 2);
+}
+
 // A claimed table is being made from the claim on: a reader that asks for it waits for the claimer
 // to make it, and one that only looks finds it being made; given up, the next reader makes it.
 TEST(DerivedTables, AClaimedTableIsBeingMadeUntilItsClaimerMakesOrGivesItUp) {

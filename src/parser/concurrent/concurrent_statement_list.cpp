@@ -103,10 +103,11 @@ bool lostProcessWord(Parser& p, const State& start, State& rest) {
   return lost;
 }
 
-// A process whose "process" word is lost (its error is recorded as it stands): read from `rest`
-// on, so that its own "end process" closes it. The tree keeps it not.
-Outcome parseProcessWithLostWord(Parser& p, const State& rest, std::string_view label) {
-  p.record(p.err);
+// A process whose "process" word is lost (its error is recorded as it stands, unless `record` is
+// false: recorded already): read from `rest` on, so that its own "end process" closes it. The
+// tree keeps it not.
+Outcome parseProcessWithLostWord(Parser& p, const State& rest, std::string_view label, bool record) {
+  if (record) p.record(p.err);
   p.s = rest;
   syntax::Process dropped{};
   const Outcome r = parseProcessStatementRest(p, OwnName(label), dropped);
@@ -124,17 +125,38 @@ Outcome parseConcurrentStatementList(Parser& p, ConcurrentListEnd end,
     const State at = q.s;
     const Hints expectedEnd = q.h;
     syntax::Opt<syntax::ArchConcurrentStatement> statement;
+    const uint64_t recordsBefore = q.recordCount;
     const Outcome r = parseConcurrentStatement(q, statement);
     if (isOk(r) && statement) statements.push_back({start, sourcePos(q.s), *statement});
     if (r == EmptyError && q.err.at.off == q.s.off && lostLabelHere(q)) return parseStatementWithLostLabel(q, expectedEnd);
+    // A label the fault broke ("test_fix(ture : block is"): the statement reads on from its ":".
+    if (r == ConsumedError && q.err.at.off > at.off && !q.err.isMessage) {
+      const State failedAt = q.s;
+      q.s = q.err.at;
+      if (lostLabelHere(q)) return parseStatementWithLostLabel(q, Hints());
+      q.s = failedAt;
+    }
+    // A statement its own recovery gave up (an instance of "proc" where "proc = ess" stood) may be
+    // a process whose word broke: its error is recorded already.
+    bool givenUp = isOk(r) && !statement && q.recordCount > recordsBefore;
+    if (givenUp) {
+      // Not a process whose own recovery gave it up.
+      const State after = q.s;
+      const Err err = q.err;
+      q.s = at;
+      std::string_view label;
+      givenUp = isOk(parseStatementLabel(q, label)) && !atKeyword(q, Kw::Process);
+      q.s = after;
+      q.err = err;
+    }
     State rest;
-    if (r == ConsumedError && lostProcessWord(q, at, rest)) {
+    if ((r == ConsumedError || givenUp) && lostProcessWord(q, at, rest)) {
       std::string_view label;
       const State failedAt = q.s;
       q.s = at;
       (void)parseStatementLabel(q, label);
       q.s = failedAt;
-      return parseProcessWithLostWord(q, rest, label);
+      return parseProcessWithLostWord(q, rest, label, !givenUp);
     }
     return r;
   };

@@ -32,15 +32,19 @@ Outcome labelledKeyword(Parser& p, Kw keyword) {
 
 // Whether the "process" at the current position can begin a statement. One inside a line after a
 // name or an operand's delimiter is a fault's own, in the text of the statement that broke
-// ("a => process b,", "x process ,"): the skip goes on past it.
-// The look back passes blanks only (a comment cannot stand on the line before the word), so that
-// it costs little wherever a skip asks.
+// ("a => process b,", "x process ,"), and so is one that begins a line inside a list, after a "("
+// or a ",": the skip goes on past it.
+// The look back inside a line passes blanks only (a comment cannot stand on the line before the
+// word), so that it costs little wherever a skip asks.
 bool processMayBeginHere(const Parser& p) {
   auto beginsLine = [&](size_t at) {
     const size_t start = blanksStart(p.text, at);
     return start == 0 || p.text.substr(start, at - start).find('\n') != std::string_view::npos;
   };
-  if (beginsLine(p.s.off)) return true;
+  if (beginsLine(p.s.off)) {
+    const size_t last = lastTokenEnd(p.text, p.s.off);
+    return last == 0 || (p.text[last - 1] != '(' && p.text[last - 1] != ',');
+  }
   const size_t end = blanksStart(p.text, p.s.off);
   const unsigned char before = static_cast<unsigned char>(p.text[end - 1]);
   if (isWordOrNonAsciiByte(before)) {

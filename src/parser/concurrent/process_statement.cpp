@@ -5,6 +5,7 @@
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/recovery/missing_begin.h"
 #include "parser/recovery/broken_end.h"
+#include "parser/recovery/enclosing_closer.h"
 
 namespace corvane::parser {
 
@@ -20,7 +21,7 @@ Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
 Outcome parseProcessStatementRest(Parser& p, const OwnName& label, syntax::Process& out) {
   Seq seq(p);
   if (!seq(parseProcessStatementBody(p, out))) return seq.fail();
-  if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p) : parseEndStatementOf(p, Construct::Process, label))) return seq.fail();
+  if (!seq(parseStatementCloser(p, Construct::Process, label))) return seq.fail();
   return seq.ok();
 }
 

@@ -53,6 +53,16 @@ Outcome parseDeclarativePart(Parser& p, Kw end, KeywordStopSet stop, Outcome (*i
       beginAssumedAt = q.s.off;
       return q.okEmpty();
     }
+    // An instance where a process's declarations stand: the process is a fault's own ("process
+    // u : entity work.e"), and it ends there, so that the instance reads on (see yieldHere).
+    if (r == EmptyError && q.err.at.off == q.s.off && statements == StatementsAfter::Sequential &&
+        instanceBeginsHere(q)) {
+      addHints(q.err, expectedEnd);
+      q.record(q.err);
+      beginAssumedAt = q.s.off;
+      q.yieldAt = q.s.off;
+      return q.okEmpty();
+    }
     return r;
   };
   const Outcome r = recoverList(p, endTest, located, symSemicolonTerm, keywordStop(stop), OnStall::SkipToken);

@@ -68,6 +68,16 @@ struct Parser {
   // The word after "end" that closes the statements being read ("if", "loop", "case", "process"),
   // empty outside them: a broken "end" closes only the construct it names (see ClosedBy).
   std::string_view statementsClosedBy;
+  // The closers and branch words of the constructs around the statements being read, as bits
+  // (see OpenClosers), and where the statements opened inside one of them end for it (see
+  // yieldHere).
+  uint16_t openClosers = 0;
+  uint32_t yieldAt = UINT32_MAX;
+  // How many words that open a construct ("then", "loop", "generate" ending a line, not after
+  // "end") recovery skips passed, and whether one was passed among the statements of the construct whose
+  // closer comes next: a closer there may be that construct's.
+  uint64_t openersSkipped = 0;
+  bool bodySkippedOpener = false;
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;

@@ -18,6 +18,16 @@ bool isClosedWord(const Parser& p, const std::string& word, bool body) {
   return !p.statementsClosedBy.empty() && word == p.statementsClosedBy;
 }
 
+// "end" with one character more somewhere in it ("xend", "exnd", "1end").
+bool isEndWithOneMore(const std::string& word) {
+  if (word.size() != 4) return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (std::string_view(word).substr(0, i) == std::string_view("end").substr(0, i) &&
+        std::string_view(word).substr(i + 1) == std::string_view("end").substr(i))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 bool markBrokenEndHere(Parser& p, bool body) {
@@ -40,11 +50,13 @@ bool markBrokenEndHere(Parser& p, bool body) {
     words[count - 1] += static_cast<char>(asciiLower(c));
   }
   if (i >= t.size()) return false;
-  // "end" broken into two words or more, the closed construct's word, and at most its name.
+  // "end" broken into two words or more, or with a character more, the closed construct's word,
+  // and at most its name.
   std::string joined;
   size_t k = 0;
   for (; k < count && !isClosedWord(p, words[k], body); ++k) joined += words[k];
-  if (k < 2 || k == count || joined != "end" || count - k > 2) return false;
+  const bool brokenEnd = (k >= 2 && joined == "end") || (k == 1 && isEndWithOneMore(joined));
+  if (!brokenEnd || k == count || count - k > 2) return false;
   State semicolon = p.s;
   advance(semicolon, t, static_cast<uint32_t>(i - p.s.off));
   p.brokenEnd = {p.s.off, semicolon};

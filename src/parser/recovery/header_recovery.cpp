@@ -54,7 +54,7 @@ Outcome headerCannotGoOn(Parser& p) {
 
 namespace detail {
 
-uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters) {
+uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters, bool throughComment) {
   const std::string_view t = p.text;
   if (e.isMessage || e.at.off < p.s.off) return 0;
   for (size_t i = p.s.off; i < e.at.off; ++i)
@@ -62,7 +62,7 @@ uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& lette
   // A closer is a short word: a longer run of letters is more than the closer.
   constexpr size_t kLongest = 16;
   size_t i = e.at.off;
-  for (; i < t.size() && !endsLine(t, i) && !startsLineComment(t, i); ++i) {
+  for (; i < t.size() && !endsLine(t, i) && (throughComment || !startsLineComment(t, i)); ++i) {
     const unsigned char c = static_cast<unsigned char>(t[i]);
     if (!isWordOrNonAsciiByte(c)) continue;
     if (letters.size() == kLongest) return 0;

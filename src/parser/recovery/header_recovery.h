@@ -5,6 +5,7 @@
 
 #include "parser/kernel/parser.h"
 #include "parser/kernel/unhinted.h"
+#include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/lexical/symbol_lexemes.h"
@@ -68,18 +69,40 @@ bool matchesHere(Parser& p, Recognizer&& recognizer) {
 }
 
 // Where the line on which the header's error `e` stands (the line where the header broke, at
-// `p.s`) ends, when the rest of it from `e` on, its comment and the bytes of no word left out,
-// reads as `closer` whole: the closer's own letters broken by the fault ("th<=en", "the = n");
-// else 0.
-uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters);
+// `p.s`) ends, when the rest of it from `e` on, its comment (or, `throughComment`, the comment's
+// "--") and the bytes of no word left out, reads as `closer` whole: the closer's own letters
+// broken by the fault ("th<=en", "the = n", "the--n"); else 0.
+uint32_t lineOfBrokenCloserEnd(const Parser& p, const Err& e, std::string& letters, bool throughComment);
+
+// Where the closer that ends the line on which the header broke (at `p.s`, inside the line) ends,
+// read whole there: the words between are the fault's ("if a_ loop b = 0 then"). 0 where it does
+// not end the line. Leaves the position as it was.
+template <class Closer>
+uint32_t closerEndingLine(Parser& p, Closer&& closer) {
+  const uint32_t word = lastWordOfLine(p.text, p.s.off);
+  if (word <= p.s.off) return 0;
+  const State at = p.s;
+  const Err err = p.err;
+  advance(p.s, p.text, word - at.off);
+  uint32_t wordEnd = word;
+  while (wordEnd < p.text.size() && isWordOrNonAsciiByte(static_cast<unsigned char>(p.text[wordEnd]))) ++wordEnd;
+  uint32_t end = 0;
+  if (restOfLineIsBlank(p.text, wordEnd) && isOk(attempt(p, closer))) end = p.s.off;
+  p.s = at;
+  p.err = err;
+  return end;
+}
 
 template <class Closer>
 uint32_t brokenCloserLineEnd(Parser& p, const Err& e, Closer&& closer) {
-  std::string letters;
-  const uint32_t lineEnd = lineOfBrokenCloserEnd(p, e, letters);
-  if (lineEnd == 0) return 0;
-  Parser q(letters);
-  return isOk(closer(q)) && q.atEnd() ? lineEnd : 0;
+  for (const bool throughComment : {false, true}) {
+    std::string letters;
+    const uint32_t lineEnd = lineOfBrokenCloserEnd(p, e, letters, throughComment);
+    if (lineEnd == 0) continue;
+    Parser q(letters);
+    if (isOk(closer(q)) && q.atEnd()) return lineEnd;
+  }
+  return 0;
 }
 
 }  // namespace detail
@@ -124,11 +147,14 @@ Outcome recoverHeaderThrough(Parser& p, Header&& header, Closer&& closer, Resume
   const bool skipped = resumes && (skip == ConsumedOk || passFault);
   if (!resumes) {
     p.s = failedAt;
-    if (const uint32_t lineEnd = detail::brokenCloserLineEnd(p, e, closer)) {
-      // The header reads on from the next line, as if its closer stood whole.
+    // The header ends with the closer that ends the line it broke inside, or reads on from the
+    // next line, as if its closer stood whole.
+    uint32_t readOn = beginsLaterLine(p.text, failedAt.off) ? 0 : detail::closerEndingLine(p, closer);
+    if (readOn == 0) readOn = detail::brokenCloserLineEnd(p, e, closer);
+    if (readOn != 0) {
       if (how) *how = HeaderEnd::Skipped;
       p.record(e);
-      advance(p.s, p.text, lineEnd - p.s.off);
+      advance(p.s, p.text, readOn - p.s.off);
       if (spaceConsumer(p) == ConsumedError) return ConsumedError;
       p.h = Hints();
       return ConsumedOk;

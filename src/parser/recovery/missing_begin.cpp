@@ -29,6 +29,8 @@ constexpr std::array kLabelledConcurrentWords = {Kw::Process,   Kw::Block, Kw::A
 
 constexpr std::array kMapWords = {Kw::Generic, Kw::Port};
 
+constexpr std::array kInstanceWords = {Kw::Entity, Kw::Component, Kw::Configuration};
+
 template <size_t n>
 bool oneOf(Parser& p, const std::array<Kw, n>& words) {
   size_t chosen = 0;
@@ -68,6 +70,19 @@ Outcome beginOrEnd(Parser& p) {
 }
 
 }  // namespace
+
+bool instanceBeginsHere(Parser& p) {
+  const State at = p.s;
+  const Err err = p.err;
+  const Hints hints = p.h;
+  std::string_view name;
+  const bool instance = isOk(parseIdentifier(p, name)) && !isOk(symbol(p, Tok::ColonEqual)) &&
+                        isOk(symbol(p, Tok::Colon)) && oneOf(p, kInstanceWords);
+  p.s = at;
+  p.err = err;
+  p.h = hints;
+  return instance;
+}
 
 bool endComesBeforeBegin(Parser& p) { return isOk(skipToResync(p, noClose, beginOrEnd)) && atKeyword(p, Kw::End); }
 

@@ -22,6 +22,10 @@ enum class StatementsAfter : uint8_t {
 // declarative item failed at its first token: the part lacks its "begin" there. Never consumes.
 bool statementBeginsHere(Parser& p, StatementsAfter kind);
 
+// Whether a labelled instance ("u : entity", "u : component", "u : configuration") begins here:
+// where a process's declarations stand, the process is a fault's own. Never consumes.
+bool instanceBeginsHere(Parser& p);
+
 // Whether, from here on, the word "end" stands before any "begin". Leaves the state where the
 // skip that looked ended.
 bool endComesBeforeBegin(Parser& p);

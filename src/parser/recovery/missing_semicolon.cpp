@@ -103,6 +103,30 @@ bool restOfLineIsBlank(std::string_view text, size_t at) {
   return at == text.size() || endsLineComment(static_cast<unsigned char>(text[at])) || startsLineComment(text, at);
 }
 
+uint32_t lastWordOfLine(std::string_view text, uint32_t from) {
+  size_t word = 0, i = from;
+  while (i < text.size() && !endsLine(text, i) && !startsLineComment(text, i)) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == ';') return 0;
+    if (c == '"') {
+      const size_t close = text.find('"', i + 1);
+      if (close == std::string_view::npos || text.substr(i, close - i).find('\n') != std::string_view::npos) return 0;
+      i = close + 1;
+      word = 0;
+      continue;
+    }
+    if (isWordOrNonAsciiByte(c)) {
+      const size_t start = i;
+      while (i < text.size() && isWordOrNonAsciiByte(static_cast<unsigned char>(text[i]))) ++i;
+      word = start;
+      continue;
+    }
+    if (c != ' ' && c != '\t') word = 0;
+    ++i;
+  }
+  return static_cast<uint32_t>(word);
+}
+
 bool beginsLaterLine(std::string_view text, size_t at) {
   const size_t end = lastTokenEnd(text, at);
   if (end == 0) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "parser/kernel/error.h"
@@ -24,6 +25,10 @@ bool wordEndsAt(std::string_view text, size_t end, std::string_view word);
 
 // Whether nothing but blanks and a line comment stand from `at` to the end of its line.
 bool restOfLineIsBlank(std::string_view text, size_t at);
+
+// Where the last word on the line of `from` begins, from `from` on, when no ";" stands before it
+// outside string literals and nothing but blanks or a comment after it; 0 where there is none.
+uint32_t lastWordOfLine(std::string_view text, uint32_t from);
 
 // Whether the token at `at` stands on a later line than the last token before it: the line
 // before it was left unfinished.

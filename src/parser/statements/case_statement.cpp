@@ -12,6 +12,7 @@
 #include "parser/lexical/with_span.h"
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/recovery/broken_end.h"
+#include "parser/recovery/enclosing_closer.h"
 #include "parser/recovery/header_recovery.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/choices.h"
@@ -46,7 +47,11 @@ Outcome parseCaseStatementAlternative(Parser& p, ProcessCase& out) {
 Outcome parseCaseAlternatives(Parser& p, syntax::List<Spanned<ProcessCase>>& out) {
   std::vector<Spanned<ProcessCase>> alternatives;
   // An "end" the fault broke apart, where the last alternative's statements ended, closes them.
-  auto end = [](Parser& q) { return atBrokenEnd(q) ? q.okEmpty() : reservedKw(q, Kw::End); };
+  // The statements of an alternative that ended for a construct around the case statement end it
+  // there too, but at a "when" of its own.
+  auto end = [](Parser& q) {
+    return atBrokenEnd(q) || (atYield(q) && !atKeyword(q, Kw::When)) ? q.okEmpty() : reservedKw(q, Kw::End);
+  };
   auto alternative = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     ProcessCase value{};

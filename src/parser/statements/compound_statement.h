@@ -6,6 +6,7 @@
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
 #include "parser/recovery/broken_end.h"
+#include "parser/recovery/enclosing_closer.h"
 
 namespace corvane::parser {
 
@@ -25,7 +26,7 @@ Outcome recoverCompoundStatement(Parser& p, const StatementStop& stop, const Own
       const ClosedBy closing(q, construct);
       if (!seq(body(q, node))) return seq.fail();
     }
-    if (!seq(atBrokenEnd(q) ? takeBrokenEnd(q) : parseEndStatementOf(q, construct, label))) return seq.fail();
+    if (!seq(parseStatementCloser(q, construct, label))) return seq.fail();
     return seq.ok();
   };
   // A plain function, so that the skips' memo knows it.

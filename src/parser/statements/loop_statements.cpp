@@ -10,6 +10,7 @@
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/statements/statement_heads.h"
 #include "parser/recovery/broken_end.h"
+#include "parser/recovery/enclosing_closer.h"
 
 namespace corvane::parser {
 
@@ -33,7 +34,7 @@ Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& ou
     const ClosedBy closing(p, Construct::Loop);
     if (!seq(parseSequentialStatements(p, StatementListEnd::End, out))) return seq.fail();
   }
-  if (!seq(atBrokenEnd(p) ? takeBrokenEnd(p) : parseEndStatementOf(p, Construct::Loop, label))) return seq.fail();
+  if (!seq(parseStatementCloser(p, Construct::Loop, label))) return seq.fail();
   return seq.ok();
 }
 

@@ -16,6 +16,12 @@ namespace corvane::services {
 
 enum class TextPiece { Comment, String, Word, Number, OtherCode };
 
+// The end of the word that begins at `begin` of `t`.
+inline std::size_t wordEndFrom(std::string_view t, std::size_t begin) {
+  while (begin < t.size() && parser::isWordOrNonAsciiByte(parser::byteAt(t, begin))) ++begin;
+  return begin;
+}
+
 namespace text_pieces_detail {
 
 // The end of the text between two `mark`s that begins at `open` (a doubled mark inside reads as

@@ -1,6 +1,7 @@
 #include "services/cursor/word_places.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "parser/lexical/name_key.h"
@@ -12,8 +13,10 @@ namespace {
 constexpr std::uint32_t kHashStart = 2166136261u;
 constexpr std::uint32_t kHashStep = 16777619u;
 
-// The hash of the word's key; an ASCII word is lower-cased as it is read, as its key is.
-std::uint32_t hashOfWord(std::string_view word) {
+}  // namespace
+
+// An ASCII word is lower-cased as it is read, as its key is.
+std::uint32_t WordPlaces::hashOfWord(std::string_view word) {
   std::uint32_t hash = kHashStart;
   for (char c : word) {
     if (static_cast<unsigned char>(c) >= 0x80) return WordPlaces::hashOfKey(parser::nameKey(word));
@@ -21,8 +24,6 @@ std::uint32_t hashOfWord(std::string_view word) {
   }
   return hash;
 }
-
-}  // namespace
 
 std::uint32_t WordPlaces::hashOfKey(std::string_view key) {
   std::uint32_t hash = kHashStart;
@@ -42,12 +43,21 @@ WordPlaces::WordPlaces(std::string_view text) {
 
 WordKeys::WordKeys(std::string_view text) {
   forEachTextPiece(text, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    if (piece == TextPiece::Word) hashes_.push_back(hashOfWord(text.substr(begin, end - begin)));
+    if (piece == TextPiece::Word) hashes_.push_back(WordPlaces::hashOfWord(text.substr(begin, end - begin)));
     return true;
   });
   std::sort(hashes_.begin(), hashes_.end());
   hashes_.erase(std::unique(hashes_.begin(), hashes_.end()), hashes_.end());
   hashes_.shrink_to_fit();
+}
+
+namespace {
+constexpr char kWordKeys = 0;  // tells the table apart among those kept with a parse
+}  // namespace
+
+const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
+  return *std::static_pointer_cast<const WordKeys>(
+      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
 }
 
 }  // namespace corvane::services

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "parser/parse_result.h"
+
 namespace corvane::services {
 
 class WordPlaces {
@@ -27,6 +29,8 @@ class WordPlaces {
   }
 
   static std::uint32_t hashOfKey(std::string_view key);
+  // The hash of the key of `word` as the text writes it: hashOfKey(nameKey(word)).
+  static std::uint32_t hashOfWord(std::string_view word);
 
  private:
   std::vector<std::pair<std::uint32_t, std::uint32_t>> places_;  // the hash of a word's key and its offset, in order
@@ -42,9 +46,13 @@ class WordKeys {
   bool mayHold(std::string_view key) const {
     return std::binary_search(hashes_.begin(), hashes_.end(), WordPlaces::hashOfKey(key));
   }
+  const std::vector<std::uint32_t>& hashes() const { return hashes_; }
 
  private:
   std::vector<std::uint32_t> hashes_;  // sorted
 };
+
+// The keys of the words of a parse's text, made once and kept with it.
+const WordKeys& wordKeysOf(const parser::ParseResult& parse);
 
 }  // namespace corvane::services

@@ -112,6 +112,12 @@ class Denoter {
     if (scopes) projectDeclarations(*scopes, parse, resolved != nullptr);
   }
 
+  // What `run` adds from `scopes` where it was given none.
+  void elsewhere(const ParseResultPtr& parse, const ScopeTables& scopes) {
+    if (out_.kind == DenotationKind::Name && !out_.complete)
+      projectDeclarations(scopes, parse, std::holds_alternative<ResolvedRequest>(out_.resolution));
+  }
+
  private:
   // On an entity's own name (`entity counter is`, `end entity counter`), outside any
   // instantiation: the entity with its interface describes it.
@@ -586,12 +592,12 @@ class Denoter {
 
 // The resolution at the site `out` holds (none where the request's line lies outside its text).
 void resolveAtSite(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                   ParseResultPtr parse, Denotation& out) {
+                   const ParseResultPtr& parse, Denotation& out) {
   // The site points into the tree, which a failed resolution does not keep.
   if (parse) out.kept.push_back(parse);
   const CursorDescent descent = out.site ? CursorDescent{out.site->offset, out.site->item, &out.site->context}
                                         : CursorDescent{};
-  out.resolution = resolveParsedRequest(ide, index, request, std::move(parse), descent);
+  out.resolution = resolveParsedRequest(ide, index, request, parse, descent);
 }
 
 void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,
@@ -604,16 +610,21 @@ void denote(const QueryContext& ide, const Database& index, const RequestLocatio
 
 }  // namespace
 
+void addProjectDeclarations(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            const ParseResultPtr& parse, const ScopeTables& scopes, Denotation& out) {
+  if (out.site && !out.site->key.empty()) Denoter(ide, index, request, out).elsewhere(parse, scopes);
+}
+
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                            ParseResultPtr parse) {
+                            const ParseResultPtr& parse) {
   Denotation out;
   out.site = cursorSiteAt(request, parse.get());
-  resolveAtSite(ide, index, request, std::move(parse), out);
+  resolveAtSite(ide, index, request, parse, out);
   return out;
 }
 
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        ParseResultPtr parse, const ScopeTables* scopes) {
+                        const ParseResultPtr& parse, const ScopeTables* scopes) {
   Denotation out = denotationSiteAt(ide, index, request, parse);
   denote(ide, index, request, parse, scopes, out);
   return out;

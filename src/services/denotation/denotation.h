@@ -77,18 +77,24 @@ struct Denotation {
 // The denotation of the name at the request's cursor in `parse`, the parse of the request's text.
 // `scopes`, when given, adds the project's declarations of the name.
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        ParseResultPtr parse, const ScopeTables* scopes);
+                        const ParseResultPtr& parse, const ScopeTables* scopes);
 
 // The same at a site of the request's cursor made from its text alone (`cursorSiteAt` without a
 // parse), which the tree of `parse` then completes.
 Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
                         const ScopeTables* scopes);
 
+// What `denotationAt` adds from `scopes` (the project's declarations of the name), added to `out`, a
+// denotation made without them at the same request: for answers that read them only where the
+// name's own declarations do not answer.
+void addProjectDeclarations(const QueryContext& ide, const Database& index, const RequestLocation& request,
+                            const ParseResultPtr& parse, const ScopeTables& scopes, Denotation& out);
+
 // The start of `denotationAt` alone: the cursor's site and the resolution there, no declarations.
 // What completion reads, which lists the names that may stand at the cursor rather than deciding
 // the one written there.
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                            ParseResultPtr parse);
+                            const ParseResultPtr& parse);
 
 // Where a declaration's symbol stands: the line where it begins (a physical unit's own line, when
 // its name's place is known), with its name's place.

@@ -24,7 +24,7 @@ SymbolList genericSymbols(std::string_view file, std::string_view text,
     if (const auto* generic = std::get_if<syntax::GenericConstant>(&item.value)) {
       const syntax::GenericObject& object = generic->object;
       appendNameSymbols(pairs, site, object.names,
-                        Constant{object.subtype, object.defaultValue, InterfaceOf{InterfaceRole::Generic, {}}});
+                        Constant{&object.subtype, object.defaultValue, InterfaceOf{InterfaceRole::Generic, {}}});
     } else if (const auto* type = std::get_if<syntax::GenericType>(&item.value)) {
       pairs.emplace_back(parser::nameKey(type->name), declaredSymbol(site, type->name, GenericTypeS{}));
     } else if (const auto* function = std::get_if<syntax::GenericFunction>(&item.value)) {
@@ -47,7 +47,7 @@ SymbolList portSymbols(std::string_view file, std::string_view text,
   for (const auto& item : *ports) {
     const syntax::Port& port = item.value;
     appendNameSymbols(pairs, DeclarationSite{file, &names, item.start}, port.names,
-                      PortS{port.mode, port.subtype, port.defaultValue});
+                      PortS{port.mode, &port.subtype, port.defaultValue});
   }
   return pairs;
 }

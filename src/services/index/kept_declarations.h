@@ -183,6 +183,9 @@ class PartDeclarations {
   std::span<const Symbol> find(std::string_view key) const;
   // Every name's: waits for the table where another thread makes it.
   const SymbolTable& table() const;
+  // Whether `symbol` stands in the part's table kept with the parse: not one gathered alone, which
+  // goes with this.
+  bool tableHolds(const Symbol* symbol) const { return made_ && made_->symbols.holds(symbol); }
   // The part's use clauses, in order.
   const std::vector<const syntax::Use*>& uses() const { return made_ ? made_->uses : *uses_; }
   // Whether the two read one part the same way (both from its table, or both a name at a time).

@@ -97,8 +97,11 @@ class KeyedTable {
   std::vector<const TableRow*> rowsOfFile(const std::string& path) const {
     std::vector<const TableRow*> rows;
     if (const auto* found = fileIndex_.find(path)) {
-      rows.reserve((*found)->size());
-      for (const auto& [order, row] : **found) rows.push_back(row.get());
+      std::size_t count = 0;
+      for (const FileRun& run : **found) count += run.count;
+      rows.reserve(count);
+      for (const FileRun& run : **found)
+        for (std::size_t i = 0; i < run.count; ++i) rows.push_back(run.firstRow.get() + i);
     }
     return rows;
   }
@@ -158,6 +161,38 @@ class KeyedTable {
   using RowPtr = std::shared_ptr<const TableRow>;
   using IdRows = PersistentMap<RowOrder, RowPtr, RowOrderLess>;
   using FileRows = std::vector<std::pair<RowOrder, RowPtr>>;
+
+  // Rows of one file that follow each other in one allocation under consecutive numbers, as a
+  // file's rows come: a file keeps them so, not an order and a pointer for each.
+  struct FileRun {
+    RowOrder first;   // of the first row; the others' ids follow its id
+    RowPtr firstRow;  // the others follow it in its allocation
+    std::size_t count;
+  };
+  using FileRuns = std::vector<FileRun>;
+
+  static void appendToRuns(FileRuns& runs, const RowOrder& order, const RowPtr& row) {
+    if (!runs.empty()) {
+      FileRun& last = runs.back();
+      const bool sameBlock = !row.owner_before(last.firstRow) && !last.firstRow.owner_before(row);
+      if (sameBlock && order.rank == last.first.rank && order.id == last.first.id + static_cast<int64_t>(last.count) &&
+          row.get() == last.firstRow.get() + last.count) {
+        ++last.count;
+        return;
+      }
+    }
+    runs.push_back(FileRun{order, row, 1});
+  }
+
+  // Each row of the runs with its order.
+  static FileRows numberedRowsOf(const FileRuns& runs) {
+    FileRows rows;
+    for (const FileRun& run : runs)
+      for (std::size_t i = 0; i < run.count; ++i)
+        rows.emplace_back(RowOrder{run.first.rank, run.first.id + static_cast<int64_t>(i)},
+                          RowPtr(run.firstRow, run.firstRow.get() + i));
+    return rows;
+  }
 
   // The first 16 bytes of a text key as two numbers that order as the bytes do (a shorter key
   // padded with zeros): most comparisons of a sort settle on them without reading the key from
@@ -261,28 +296,30 @@ class KeyedTable {
 
   // The numbered rows grouped by file, files in ascending order, each file's
   // rows by id. Rows come in runs of one file, so the runs are sorted, not the rows.
-  static std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> fileGroups(const FileRows& numbered) {
+  static std::vector<std::pair<std::string, std::shared_ptr<const FileRuns>>> fileGroups(const FileRows& numbered) {
     std::vector<std::pair<std::size_t, std::size_t>> runs = sameFileRanges(
         numbered.size(), [&](std::size_t i) -> const std::string& { return numbered[i].second->rowFile; });
     auto fileOf = [&](const std::pair<std::size_t, std::size_t>& run) -> const std::string& {
       return numbered[run.first].second->rowFile;
     };
     std::stable_sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) { return fileOf(a) < fileOf(b); });
-    std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> files;
+    std::vector<std::pair<std::string, std::shared_ptr<const FileRuns>>> files;
     for (std::size_t r = 0; r < runs.size();) {
-      auto fileRows = std::make_shared<FileRows>();
+      auto fileRuns = std::make_shared<FileRuns>();
       std::size_t next = r;
       for (; next < runs.size() && fileOf(runs[next]) == fileOf(runs[r]); ++next) {
-        fileRows->insert(fileRows->end(), numbered.begin() + runs[next].first, numbered.begin() + runs[next].second);
+        for (std::size_t i = runs[next].first; i < runs[next].second; ++i)
+          appendToRuns(*fileRuns, numbered[i].first, numbered[i].second);
       }
-      files.emplace_back(fileOf(runs[r]), std::move(fileRows));
+      fileRuns->shrink_to_fit();
+      files.emplace_back(fileOf(runs[r]), std::move(fileRuns));
       r = next;
     }
     return files;
   }
 
   using KeyIndex = PersistentMap<K, IdRows, Compare>;
-  using FileIndex = PersistentMap<std::string, std::shared_ptr<const FileRows>>;
+  using FileIndex = PersistentMap<std::string, std::shared_ptr<const FileRuns>>;
 
   KeyIndex keyIndex_;
   FileIndex fileIndex_;
@@ -327,13 +364,13 @@ KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withRuns(std::vector<std::v
     }
   }
 
-  std::vector<std::pair<std::string, std::shared_ptr<const FileRows>>> files = fileGroups(numbered);
+  std::vector<std::pair<std::string, std::shared_ptr<const FileRuns>>> files = fileGroups(numbered);
   if (fileIndex_.empty()) {
     table.fileIndex_ = FileIndex::fromSorted(std::move(files));
   } else {
     for (auto& [file, fileRows] : files) {
       if (const auto* old = table.fileIndex_.find(file)) {
-        auto joined = std::make_shared<FileRows>(**old);
+        auto joined = std::make_shared<FileRuns>(**old);
         joined->insert(joined->end(), fileRows->begin(), fileRows->end());
         fileRows = std::move(joined);
       }
@@ -347,7 +384,7 @@ template <class K, class V, class Compare>
 KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withoutFile(const std::string& path) const {
   const auto* found = fileIndex_.find(path);
   if (found == nullptr) return *this;
-  const FileRows& fileRows = **found;
+  const FileRows fileRows = numberedRowsOf(**found);
   KeyedTable table = *this;
   std::vector<std::size_t> order;
   auto byKey = keyGroups(fileRows, order);

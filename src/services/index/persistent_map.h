@@ -6,10 +6,10 @@
 // (AVL) tree with a tolerance of two, so depth stays logarithmic.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,14 +18,45 @@ namespace corvane::services {
 template <class K, class V, class Compare = std::less<K>>
 class PersistentMap {
   struct Node;
-  using Ptr = std::shared_ptr<const Node>;
+
+  // A share of a node, counted in the node itself: a shared pointer's control block and second
+  // word per link would make a node of a table's row half as large again.
+  class Ptr {
+   public:
+    Ptr() = default;
+    Ptr(std::nullptr_t) {}
+    explicit Ptr(const Node* made) : node_(made) {}  // a new node, whose count is 1
+    Ptr(const Ptr& other) : node_(other.node_) {
+      if (node_) node_->shares.fetch_add(1, std::memory_order_relaxed);
+    }
+    Ptr(Ptr&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+    Ptr& operator=(Ptr other) noexcept {
+      std::swap(node_, other.node_);
+      return *this;
+    }
+    ~Ptr() {
+      if (node_ && node_->shares.fetch_sub(1, std::memory_order_acq_rel) == 1) delete node_;
+    }
+
+    const Node* get() const { return node_; }
+    const Node* operator->() const { return node_; }
+    const Node& operator*() const { return *node_; }
+    explicit operator bool() const { return node_ != nullptr; }
+
+   private:
+    const Node* node_ = nullptr;
+  };
 
   struct Node {
+    Node(Ptr l, K k, V v, Ptr r, int h)
+        : key(std::move(k)), value(std::move(v)), left(std::move(l)), right(std::move(r)), height(h) {}
+
     K key;
     V value;
     Ptr left;
     Ptr right;
     int height;
+    mutable std::atomic<uint32_t> shares{1};
   };
 
  public:
@@ -96,7 +127,7 @@ class PersistentMap {
 
   static Ptr create(Ptr left, K key, V value, Ptr right) {
     int height = std::max(heightOf(left), heightOf(right)) + 1;
-    return std::make_shared<const Node>(Node{std::move(key), std::move(value), std::move(left), std::move(right), height});
+    return Ptr(new Node(std::move(left), std::move(key), std::move(value), std::move(right), height));
   }
 
   static Ptr balance(Ptr left, K key, V value, Ptr right) {

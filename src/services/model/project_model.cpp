@@ -1,5 +1,6 @@
 #include "services/model/project_model.h"
 
+#include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
 #include "services/project/processor_count.h"
 #include "services/index/startup_rows.h"
@@ -19,6 +20,7 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
                     });
   model.index.publish(std::move(index));
   model.scopes.publish(std::move(scopes));
+  model.changes.publish(TablesChange{TablesIdentity{model.index.load(), model.scopes.load()}, {}, {}});
   model.markBuilt();
 }
 
@@ -27,9 +29,33 @@ void ProjectModel::markBuilt() {
   built.notify_all();
 }
 
+namespace {
+
+// Records, before the tables change, which file's rows change from which text to which.
+DesignFileCallbacks changeRecords(ProjectModel& model) {
+  auto record = [&model](const std::string& key, const ParseResultPtr& after) {
+    const ParseResultPtr before = heldParseOf(*model.index.load(), key);
+    model.changes.update([&](const TablesChange& current) {
+      TablesChange next = current;
+      next.add(before, after);
+      return next;
+    });
+  };
+  DesignFileCallbacks callbacks;
+  callbacks.onFileAdded = [record](const std::string&, const std::string& key, const ParseResultPtr& parse) {
+    record(key, parse);
+  };
+  callbacks.onFileModified = callbacks.onFileAdded;
+  callbacks.onFileRemoved = [record](const std::string&, const std::string& key) { record(key, nullptr); };
+  return callbacks;
+}
+
+}  // namespace
+
 DesignFileCallbacks projectModelCallbacks(ProjectModel& model) {
-  return combinedCallbacks(indexUpdateCallbacks(model.index, model.ranking),
-                           scopeUpdateCallbacks(defaultScopeConfig, model.scopes, model.ranking));
+  return combinedCallbacks(changeRecords(model),
+                           combinedCallbacks(indexUpdateCallbacks(model.index, model.ranking),
+                                             scopeUpdateCallbacks(defaultScopeConfig, model.scopes, model.ranking)));
 }
 
 FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model) {

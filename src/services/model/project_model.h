@@ -12,6 +12,7 @@
 
 #include "services/index/design_index.h"
 #include "services/index/snapshot_cell.h"
+#include "services/model/tables_change.h"
 #include "services/project/project_parse_result.h"
 #include "services/scope/scope_build.h"
 #include "services/watch/design_file_watch.h"
@@ -22,6 +23,9 @@ namespace corvane::services {
 struct ProjectModel {
   SnapshotCell<Database> index;
   SnapshotCell<ScopeTables> scopes;
+  // How the tables differ from the start-up build's: recorded before each update of theirs, so
+  // that it tells at least what the tables a reader took after it reflect.
+  SnapshotCell<TablesChange> changes;
   // Set once the start-up build is published. The watcher's updates wait for
   // it: a file changed while the project was being parsed is then applied over
   // the build instead of being lost under it.

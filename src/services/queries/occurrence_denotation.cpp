@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,18 @@ namespace {
 bool subprogram(const Denoted& denoted) {
   return denoted.symbol && (std::holds_alternative<Function>(denoted.symbol->symbolKind) ||
                             std::holds_alternative<Procedure>(denoted.symbol->symbolKind));
+}
+
+// Whether the declaration is a subprogram's parameter.
+bool parameter(const Denoted& denoted) {
+  return denoted.symbol && std::visit(
+                               [](const auto& kind) {
+                                 if constexpr (requires { kind.interface.role; })
+                                   return kind.interface.role == InterfaceRole::Parameter;
+                                 else
+                                   return false;
+                               },
+                               static_cast<const SymbolKind::variant&>(denoted.symbol->symbolKind));
 }
 
 // Where the word at the cursor stands, as a declaration's name place counts it.
@@ -67,14 +80,15 @@ std::size_t outermostDeclaration(const std::vector<RankedDeclaration>& ranked, s
   const Symbol* symbol = ranked[from].symbol;
   const std::string key = parser::nameKey(symbol->symbolName);
   const bool inRegion = resolved && declaredInRegion(resolved->visibleSymbols, symbol, key);
-  const std::string signature = signatureKey(*symbol);
+  std::optional<std::string> signature;  // written once a candidate may share it
   const UnitKey& home = homePackage(ranked[from], resolved);
   std::size_t outermost = from;
   for (std::size_t i = from + 1; i < ranked.size(); ++i) {
     const SymbolKind& kind = ranked[i].symbol->symbolKind;
     if (!std::holds_alternative<Function>(kind) && !std::holds_alternative<Procedure>(kind)) continue;
-    if (signatureKey(*ranked[i].symbol) != signature) continue;
-    if (homePackage(ranked[i], resolved) != home) continue;
+    if (homePackage(ranked[i], resolved) != home || !maySignAlike(*symbol, *ranked[i].symbol)) continue;
+    if (!signature) signature = seenSignatureKey(resolved, *symbol);
+    if (seenSignatureKey(resolved, *ranked[i].symbol) != *signature) continue;
     if (inRegion && !declaredInRegion(resolved->visibleSymbols, ranked[i].symbol, key)) break;
     outermost = i;
   }
@@ -145,7 +159,7 @@ std::optional<Loc> specificationParameter(const Database& index, const Denotatio
   const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
   if (!resolved || resolved->enclosingSubprograms.empty() || !best.symbol || !parse || !parse->text)
     return std::nullopt;
-  if (subprogram(best)) return std::nullopt;
+  if (!parameter(best)) return std::nullopt;
   const std::string key = parser::nameKey(denoted.word);
   for (auto at = resolved->enclosingSubprograms.rbegin(); at != resolved->enclosingSubprograms.rend(); ++at) {
     for (const std::string& name : subprogramNamesOnLine(*parse, *at)) {
@@ -248,8 +262,10 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
                                         const RequestLocation& request, const ParseResultPtr& parse,
                                         bool* aliased) {
   if (aliased) *aliased = false;
-  const Denotation denoted = denotationAt(ide, index, request, parse, &scopes);
+  // The project's declarations of the name answer only a unit's name or a name without its own.
+  Denotation denoted = denotationAt(ide, index, request, parse, nullptr);
   if (denoted.kind == DenotationKind::Keyword) return std::nullopt;
+  if (denoted.unitName || !denoted.best()) addProjectDeclarations(ide, index, request, parse, scopes, denoted);
   // A unit's name that the scope tables hold is answered from them, as definition answers it.
   const Denoted* best = denoted.unitName && !denoted.elsewhere.empty() ? nullptr : denoted.best();
   if (!best) {

@@ -10,10 +10,6 @@ namespace {
 // The names whose words a parse keeps at most.
 constexpr std::size_t kKeptNames = 32;
 
-bool sameOwner(const std::weak_ptr<const void>& kept, const std::shared_ptr<const void>& other) {
-  return !kept.owner_before(other) && !other.owner_before(kept) && !kept.expired();
-}
-
 // The words of one name, made once.
 struct NameWords {
   std::string key;
@@ -80,11 +76,6 @@ std::size_t SpelledWords::heldBytes() const {
   std::size_t bytes = sizeof(*this) + words.capacity() * sizeof(Word);
   for (const Loc& loc : denotations) bytes += sizeof(Loc) + loc.locFName.capacity();
   return bytes;
-}
-
-bool TablesIdentity::same(const std::shared_ptr<const void>& otherIndex,
-                          const std::shared_ptr<const void>& otherScopes) const {
-  return sameOwner(index, otherIndex) && sameOwner(scopes, otherScopes);
 }
 
 std::shared_ptr<const SpelledWords> spelledWordsOf(const parser::ParseResult& parse, const std::string& key,

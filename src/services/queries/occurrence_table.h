@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "services/editor/editor_records.h"
+#include "services/model/tables_change.h"
 #include "services/project/project_parse_result.h"
 
 namespace corvane::services {
@@ -33,14 +34,6 @@ struct SpelledWords {
   // Adds the words of `later`, which follow these in the text.
   void append(const SpelledWords& later);
   std::size_t heldBytes() const;
-};
-
-// The tables a denotation was found against: a word's denotation holds while they are the same.
-struct TablesIdentity {
-  std::weak_ptr<const void> index;
-  std::weak_ptr<const void> scopes;
-
-  bool same(const std::shared_ptr<const void>& otherIndex, const std::shared_ptr<const void>& otherScopes) const;
 };
 
 // The words of `parse` spelled with `key` and their denotations against the tables `index` and

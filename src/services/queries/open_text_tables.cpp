@@ -1,19 +1,26 @@
 #include "services/queries/open_text_tables.h"
 
+#include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
 #include "services/queries/entity_snippets.h"
+#include "services/queries/parse_occurrences.h"
 
 namespace corvane::services {
 
 namespace {
+
 std::shared_ptr<const QueryTables> tablesOf(const std::shared_ptr<const Database>& index,
-                                            const std::shared_ptr<const ScopeTables>& scopes) {
-  return std::make_shared<const QueryTables>(QueryTables{index, scopes, index});
+                                            const std::shared_ptr<const ScopeTables>& scopes,
+                                            std::shared_ptr<const TablesChange> change) {
+  return std::make_shared<const QueryTables>(QueryTables{index, scopes, index, std::move(change)});
 }
 }  // namespace
 
 std::shared_ptr<const QueryTables> OpenTextTables::modelTables() const {
-  return tablesOf(model_->index.load(), model_->scopes.load());
+  // The change is taken after the tables: it tells at least what they reflect.
+  std::shared_ptr<const Database> index = model_->index.load();
+  std::shared_ptr<const ScopeTables> scopes = model_->scopes.load();
+  return tablesOf(index, scopes, model_->changes.load());
 }
 
 std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
@@ -29,13 +36,14 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   bool incremental = made_ && baseIndex == baseIndex_ && baseScopes == baseScopes_;
   for (auto it = applied_.begin(); incremental && it != applied_.end(); ++it) incremental = wanted.count(it->first) > 0;
   if (!incremental) {
-    made_ = tablesOf(baseIndex, baseScopes);
+    made_ = tablesOf(baseIndex, baseScopes, model_->changes.load());
     baseIndex_ = std::move(baseIndex);
     baseScopes_ = std::move(baseScopes);
     applied_.clear();
   }
   Database index = *made_->index;
   ScopeTables scopes = *made_->scopes;
+  TablesChange change = made_->change ? *made_->change : TablesChange{TablesIdentity{made_->index, made_->scopes}, {}, {}};
   bool changed = false;
   bool sameSnippets = true;
   for (const auto& [key, file] : wanted) {
@@ -43,6 +51,9 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     if (applied != applied_.end() && applied->second == file->parse) continue;
     changed = true;
     std::vector<Completion> before = fileEntitySnippets(index, key);
+    // A parse of the same text reads the table of what the words of the one before denote.
+    if (ParseResultPtr held = heldParseOf(index, key); !change.add(held, file->parse))
+      shareOccurrences(*file->parse, held);
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
     index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
@@ -55,7 +66,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   std::shared_ptr<const Database> snippetIndex = sameSnippets ? made_->snippetIndex : madeIndex;
   made_ = std::make_shared<const QueryTables>(
       QueryTables{std::move(madeIndex), std::make_shared<const ScopeTables>(std::move(scopes)),
-                  std::move(snippetIndex)});
+                  std::move(snippetIndex), std::make_shared<const TablesChange>(std::move(change))});
   return made_;
 }
 

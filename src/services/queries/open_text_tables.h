@@ -11,6 +11,7 @@
 #include <string>
 
 #include "services/model/project_model.h"
+#include "services/model/tables_change.h"
 
 namespace corvane::services {
 
@@ -29,6 +30,8 @@ struct QueryTables {
   // An index whose entities give the instantiation snippets of `index`'s: the one they were made
   // from before, when no entity's snippet has changed since, so that typing makes none anew.
   std::shared_ptr<const Database> snippetIndex;
+  // How these tables differ from the model's they were made from; null for the model's own.
+  std::shared_ptr<const TablesChange> change;
 };
 
 class OpenTextTables {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string_view>
@@ -12,19 +13,21 @@
 #include <unordered_set>
 
 #include "parser/lexical/name_key.h"
+#include "parser/lexical/reserved_words.h"
 #include "services/cache/parse_cache.h"
 #include "services/cursor/text_pieces.h"
 #include "services/cursor/word_places.h"
 #include "services/editor/large_document.h"
+#include "services/index/held_parse.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
 #include "services/queries/aliased_word.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
+#include "services/queries/parse_occurrences.h"
 #include "services/denotation/scopes/context_uses.h"
 #include "services/denotation/site/cursor_site.h"
 #include "services/denotation/scopes/known_libraries.h"
-#include "services/denotation/scopes/region_tables.h"
 #include "services/cache/request_parses.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/scopes/scope_locations.h"
@@ -92,8 +95,7 @@ void forEachWordSpelled(const RequestText& text, const std::string& key, Referen
     return std::make_shared<const WordPlaces>(code);
   }));
   places->forEachCandidate(key, [&](std::size_t begin) {
-    std::size_t end = begin;
-    while (end < code.size() && parser::isWordOrNonAsciiByte(parser::byteAt(code, end))) ++end;
+    const std::size_t end = wordEndFrom(code, begin);
     if (spells(code.substr(begin, end - begin), key)) visit(begin, end);
   });
 }
@@ -176,6 +178,90 @@ struct AliasOfIt {
   std::size_t designator;
 };
 
+// A word spelled with the name asked about that denotes a declaration: `use`, the one asked about.
+struct DenotingWord {
+  std::size_t begin;
+  std::size_t end;
+  bool use;
+};
+
+// The table of what the words of `parse` denote, when it serves these tables and the text read as
+// `file` for the words spelled with `key` that may denote `declaration`: made for these very
+// tables, or for those they were made from where no changed file's words are spelled so and the
+// declaration is not in a changed file. A reserved word is in no table.
+std::shared_ptr<const ParseOccurrences> occurrencesFor(const parser::ParseResult& parse, const QueryTables& tables,
+                                                       const std::string& file, const std::string& key,
+                                                       const Loc& declaration) {
+  if (parser::isReservedWord(key)) return nullptr;
+  std::shared_ptr<const ParseOccurrences> table = keptOccurrences(parse);
+  if (!table || table->file() != file) return nullptr;
+  if (table->tables().same(tables.index, tables.scopes)) return table;
+  const TablesChange* change = tables.change.get();
+  if (!change || !change->from.same(table->tables())) return nullptr;
+  const bool changed = std::binary_search(change->keys.begin(), change->keys.end(), WordPlaces::hashOfKey(key)) ||
+                       std::binary_search(change->files.begin(), change->files.end(), declaration.locFName);
+  return changed ? nullptr : table;
+}
+
+// The words of `code` spelled with `key` (of them, with `formalsOnly`, those followed by `=>`) that
+// the table says denote `declaration` and, with `withOthers`, those that denote another, in text order.
+std::vector<DenotingWord> wordsInTable(const ParseOccurrences& table, std::string_view code, const std::string& key,
+                                       const Loc& declaration, bool formalsOnly, bool withOthers) {
+  std::vector<DenotingWord> words;
+  auto take = [&](std::span<const uint32_t> begins, bool use) {
+    for (const uint32_t begin : begins) {
+      const std::size_t end = wordEndFrom(code, begin);
+      if (spells(code.substr(begin, end - begin), key) && (!formalsOnly || followedByArrow(code, end)))
+        words.push_back(DenotingWord{begin, end, use});
+    }
+  };
+  auto denotes = [&](const NamePlace& name) {
+    return name.line == 0 || declaration.name.line == 0 || name == declaration.name;
+  };
+  table.forEachOnLine(declaration.locFName, declaration.locLine, [&](const NamePlace& name, auto begins) {
+    if (denotes(name)) take(begins, true);
+  });
+  if (withOthers)
+    table.forEachDenoted([&](const std::string& file, const ParseOccurrences::Denoted& denoted, auto begins) {
+      if (file != declaration.locFName || denoted.line != declaration.locLine || !denotes(denoted.name))
+        take(begins, false);
+    });
+  std::sort(words.begin(), words.end(), [](const DenotingWord& a, const DenotingWord& b) { return a.begin < b.begin; });
+  return words;
+}
+
+// The words of `text` (of the file whose parse is `parse`, asked about as `file`) spelled with
+// `key` that denote `declaration` and, with `withOthers`, another declaration, in text order: read
+// from the parse's table where it holds them, else resolved. `held`, when given, is another parse
+// of the same text, whose table serves as well.
+std::vector<DenotingWord> denotingWords(const QueryContext& ide, const QueryTables& tables, const std::string& file,
+                                        const RequestText& text, const ParseResultPtr& parse, const std::string& key,
+                                        const Loc& declaration, int threads, ReferenceWork& work, bool formalsOnly,
+                                        bool withOthers) {
+  const std::string_view code = text;
+  std::shared_ptr<const ParseOccurrences> table = occurrencesFor(*parse, tables, file, key, declaration);
+  if (!table)
+    if (ParseResultPtr held = heldParseOf(*tables.index, parse->fileName);
+        held && held != parse && held->text && *held->text == code)
+      table = occurrencesFor(*held, tables, file, key, declaration);
+  std::vector<DenotingWord> words;
+  if (table) {
+    words = wordsInTable(*table, code, key, declaration, formalsOnly, withOthers);
+    work.spelled += words.size();
+    return words;
+  }
+  const std::shared_ptr<const SpelledWords> spelled =
+      wordsDenoting(ide, tables, file, text, parse, key, threads, work, formalsOnly);
+  std::vector<bool> denotes;
+  for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
+  for (const SpelledWords::Word& word : spelled->words) {
+    if (word.denotation < 0) continue;
+    const bool use = denotes[static_cast<std::size_t>(word.denotation)];
+    if (use || withOthers) words.push_back(DenotingWord{word.begin, word.end, use});
+  }
+  return words;
+}
+
 // The places of `text` (of the file whose parse is `parse`, asked about as `file`) where a word
 // spelled with `key` denotes `declaration`, each at its name, in text order, named as the parse
 // names its file; the declaration's own name is not among them. `aliases`, when given, gets the
@@ -186,17 +272,13 @@ std::vector<Loc> usesInText(const QueryContext& ide, const QueryTables& tables, 
                             const Loc& declaration, int threads, ReferenceWork& work,
                             std::vector<AliasOfIt>* aliases = nullptr, bool formalsOnly = false,
                             std::vector<Loc>* others = nullptr) {
-  const std::shared_ptr<const SpelledWords> spelled =
-      wordsDenoting(ide, tables, file, text, parse, key, threads, work, formalsOnly);
-  std::vector<bool> denotes;
-  for (const Loc& denotation : spelled->denotations) denotes.push_back(sameDeclaration(denotation, declaration));
+  const std::vector<DenotingWord> words =
+      denotingWords(ide, tables, file, text, parse, key, declaration, threads, work, formalsOnly, others != nullptr);
   std::vector<Loc> uses;
   const std::string_view code = text;
   const text::LineIndex& lines = text.lines();
-  for (const SpelledWords::Word& word : spelled->words) {
-    if (word.denotation < 0) continue;
-    const bool use = denotes[static_cast<std::size_t>(word.denotation)];
-    if (!use && !others) continue;
+  for (const DenotingWord& word : words) {
+    const bool use = word.use;
     const std::size_t line = lines.lineIndexOf(word.begin);
     const std::string_view before = code.substr(lines.lineStart(line), word.begin - lines.lineStart(line));
     const auto lineNumber = static_cast<int64_t>(line) + 1;
@@ -234,30 +316,6 @@ bool mentions(std::string_view text, const std::string& key) {
     return false;
   });
   return found;
-}
-
-constexpr char kWordKeys = 0;  // tells the table apart among those kept with a parse
-
-// The keys of the words of a parse's text, kept with it.
-const WordKeys& wordKeysOf(const parser::ParseResult& parse) {
-  return *std::static_pointer_cast<const WordKeys>(
-      parse.derived(&kWordKeys, [&] { return std::make_shared<const WordKeys>(*parse.text); }));
-}
-
-// The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
-ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
-  auto held = [&](const auto& table) -> ParseResultPtr {
-    for (const auto* row : table.rowsOfFile(file))
-      if (row->rowValue.parsed) return row->rowValue.parsed;
-    return nullptr;
-  };
-  ParseResultPtr parse = held(index.packageTable);
-  if (!parse) parse = held(index.packageBodyTable);
-  if (!parse) parse = held(index.entityTable);
-  if (!parse) parse = held(index.packageInstanceTable);
-  if (!parse) parse = held(index.configurationTable);
-  if (!parse) parse = held(index.contextTable);
-  return parse;
 }
 
 // The parse of another file than the requested one, with its text, when the text names the key:
@@ -510,14 +568,15 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
   return withSecondaryUnits(index, std::move(files));
 }
 
-// The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
-// needs no use clause: those whose words hold both the package's name and `key`. A file the index
-// keeps a parse of is told by the keys of its words; a file of architectures alone is read. Each
-// parse and each file is looked at once, side by side on every core: just after the project is
-// loaded, the keys of most parses are not made yet.
-std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database& index, const UnitKey& package,
-                                         const std::string& key) {
-  std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;  // each once, with its file
+// The parses that an index keeps, each once with its file, and the files of architectures alone,
+// of which it keeps none: found once for an index, for each request that looks at every file.
+struct HeldFiles {
+  std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;
+  std::vector<const std::string*> architecturesAlone;
+};
+
+HeldFiles heldFilesIn(const Database& index) {
+  HeldFiles held;
   std::unordered_set<const parser::ParseResult*> seenParses;
   std::unordered_set<std::string_view> heldFiles;  // those with a row that holds a parse
   auto add = [&](const auto& table) {
@@ -525,7 +584,7 @@ std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database
       const parser::ParseResult* parse = row.rowValue.parsed.get();
       if (!parse) return;
       heldFiles.insert(row.rowFile.str());
-      if (parse->text && seenParses.insert(parse).second) parses.emplace_back(parse, &row.rowFile.str());
+      if (parse->text && seenParses.insert(parse).second) held.parses.emplace_back(parse, &row.rowFile.str());
     });
   };
   add(index.packageTable);
@@ -534,12 +593,41 @@ std::set<std::string> filesNamingPackage(const QueryContext& ide, const Database
   add(index.packageInstanceTable);
   add(index.configurationTable);
   add(index.contextTable);
-  std::vector<const std::string*> architecturesAlone;
   std::unordered_set<std::string_view> seenFiles;
   index.architectureTable.forEachRow([&](int64_t, const auto& row) {
     const std::string& file = row.rowFile.str();
-    if (!heldFiles.contains(file) && seenFiles.insert(file).second) architecturesAlone.push_back(&file);
+    if (!heldFiles.contains(file) && seenFiles.insert(file).second) held.architecturesAlone.push_back(&file);
   });
+  return held;
+}
+
+// Those of the index the latest request asked about, kept for the next: its pointers are read
+// only while the caller holds that index.
+std::shared_ptr<const HeldFiles> heldFilesOf(const std::shared_ptr<const Database>& index) {
+  static std::mutex mutex;
+  static std::weak_ptr<const Database> kept;
+  static std::shared_ptr<const HeldFiles> files;
+  {
+    std::lock_guard lock(mutex);
+    if (files && !kept.owner_before(index) && !index.owner_before(kept)) return files;
+  }
+  auto made = std::make_shared<const HeldFiles>(heldFilesIn(*index));
+  std::lock_guard lock(mutex);
+  kept = index;
+  files = made;
+  return made;
+}
+
+// The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
+// needs no use clause: those whose words hold both the package's name and `key`. A file the index
+// keeps a parse of is told by the keys of its words; a file of architectures alone is read. Each
+// parse and each file is looked at once, side by side on every core: just after the project is
+// loaded, the keys of most parses are not made yet.
+std::set<std::string> filesNamingPackage(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+                                         const UnitKey& package, const std::string& key) {
+  const std::shared_ptr<const HeldFiles> held = heldFilesOf(index);
+  const auto& parses = held->parses;
+  const auto& architecturesAlone = held->architecturesAlone;
   std::vector<char> naming(parses.size() + architecturesAlone.size());
   forEachIndexOnThreads(naming.size(), processorCount(), [&](std::size_t i) {
     if (i < parses.size()) {
@@ -731,7 +819,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
       files = filesSeeingPackageItems(scopes, index, *package);
-      files.merge(filesNamingPackage(ide, index, *package, key));
+      files.merge(filesNamingPackage(ide, tables.index, *package, key));
       if (memberOfPackageType(index, *package, *declaration))
         files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
       else if (parameterOfPackageSubprogram(index, *package, *declaration))
@@ -775,7 +863,6 @@ std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables
 
 void makeReferenceTables(const parser::ParseResult& parse) {
   if (!parse.succeeded() || !parse.text) return;
-  makeRegionTables(parse);
   keepOpenTextRows(parse);
   wordKeysOf(parse);
 }

@@ -43,8 +43,8 @@ struct ReferenceWork {
 std::vector<Loc> referencesAt(const QueryContext& ide, const QueryTables& tables, const RequestLocation& request,
                               ReferenceWork* work = nullptr, bool withDeclaration = false);
 
-// Makes, and keeps with a parse that the index holds, what a references request reads of it:
-// the tables of its regions and the keys of its words.
+// Makes, and keeps with a parse that the index holds, what a references request reads of it: its
+// scope rows and the keys of its words.
 void makeReferenceTables(const parser::ParseResult& parse);
 // Makes, and keeps with such a parse, the keys of its words alone: what a references request reads
 // of every file the index holds, where it reads the rest of a few.

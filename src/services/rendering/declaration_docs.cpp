@@ -30,13 +30,16 @@ void appendSubtypeTight(DocBuilder& out, const syntax::Type& subtype) {
 
 void appendSubtype(DocBuilder& out, const syntax::Type& subtype, PartSpacing) { appendSubtypeTight(out, subtype); }
 
-// A resolution function and a space before the subtype, when one is named.
-void appendSubtype(DocBuilder& out, const syntax::ResolvedType& subtype, PartSpacing spacing) {
-  if (subtype.resolutionFunction != nullptr) {
-    out.append(syntax::printer::printName(*subtype.resolutionFunction, kSpaced));
-    out.text(" ");
-  }
-  appendSubtype(out, subtype.subtype, spacing);
+// A resolution function and a space, when one is named.
+void appendResolution(DocBuilder& out, const syntax::Name* resolutionFunction) {
+  if (resolutionFunction == nullptr) return;
+  out.append(syntax::printer::printName(*resolutionFunction, kSpaced));
+  out.text(" ");
+}
+
+void appendSubtype(DocBuilder& out, const SignalSubtype& subtype, PartSpacing spacing) {
+  appendResolution(out, subtype.resolutionFunction());
+  appendSubtype(out, subtype.type(), spacing);
 }
 
 // ":=", a space and the value; nothing without a default.
@@ -214,14 +217,14 @@ struct DeclarationLayout {
     object(kind_words::signalWord(), s.interface, s.subtype, s.defaultValue, true);
   }
   void operator()(const Constant& c) const {
-    object(kind_words::constantWord(), c.interface, c.subtype, c.defaultValue);
+    object(kind_words::constantWord(), c.interface, *c.subtype, c.defaultValue);
   }
   void operator()(const Variable& v) const {
     if (v.shared) {
       out.append(kind_words::sharedWord());
       out.text(" ");
     }
-    object(kind_words::variableWord(), v.interface, v.subtype, v.defaultValue);
+    object(kind_words::variableWord(), v.interface, *v.subtype, v.defaultValue);
   }
   void operator()(const EnumConstant& e) const {
     appendWordAndName(out, kind_words::enumWord(), name, " : ");
@@ -247,7 +250,7 @@ struct DeclarationLayout {
     out.text(" ");
     out.append(kind_words::returnWord());
     out.text(" ");
-    appendSubtype(out, f.returnType, spacing);
+    appendSubtype(out, *f.returnType, spacing);
   }
   void operator()(const Procedure& p) const {
     subprogramWordAndName(kind_words::procedureWord());
@@ -265,7 +268,7 @@ struct DeclarationLayout {
       out.append(kind_words::portWord());
       out.text(" ");
     }
-    appendSubtype(out, p.subtype, spacing);
+    appendSubtype(out, *p.subtype, spacing);
   }
   void operator()(const AliasS& a) const {
     if (name == nullptr) {
@@ -294,7 +297,7 @@ struct DeclarationLayout {
       out.text("]");
     }
   }
-  void operator()(const FileS& f) const { object(kind_words::fileWord(), f.interface, f.subtype, nullptr); }
+  void operator()(const FileS& f) const { object(kind_words::fileWord(), f.interface, *f.subtype, nullptr); }
   void operator()(const AttributeS& a) const {
     if (name == nullptr) {
       out.append(kind_words::attributeWord());
@@ -302,7 +305,7 @@ struct DeclarationLayout {
     } else {
       appendWordAndName(out, kind_words::attributeWord(), name, " : ");
     }
-    appendSubtype(out, a.subtype, spacing);
+    appendSubtype(out, *a.subtype, spacing);
   }
   void operator()(const LoopParameter& p) const {
     appendWordAndName(out, kind_words::forWord(), name, " ");
@@ -376,11 +379,8 @@ struct DeclarationLayout {
       return;
     }
     appendWordAndName(out, kind_words::subtypeWord(), name, " is ");
-    if (s.subtype.resolutionFunction != nullptr) {
-      out.append(syntax::printer::printName(*s.subtype.resolutionFunction, kSpaced));
-      out.text(" ");
-    }
-    appendSubtypeTight(out, s.subtype.subtype);
+    appendResolution(out, s.subtype->resolutionFunction);
+    appendSubtypeTight(out, s.subtype->subtype);
   }
 };
 
@@ -402,6 +402,8 @@ Doc layOut(const std::string_view* name, const SymbolKind& kind, bool hover = fa
 Doc renderSymbolDoc(const SymbolKind& kind) { return layOut(nullptr, kind); }
 
 Doc renderHoverDecl(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind, true); }
+
+Doc renderDeclWords(std::string_view name, const SymbolKind& kind) { return layOut(&name, kind); }
 
 Doc renderElementHover(std::string_view name, const syntax::Type& subtype, std::string_view record) {
   return layOut(&name, ElementS{&subtype, record}, true);

@@ -24,6 +24,10 @@ syntax::printer::Doc renderSymbolDoc(const SymbolKind& kind);
 // upper case as its kind word is.
 syntax::printer::Doc renderHoverDecl(std::string_view name, const SymbolKind& kind);
 
+// The same document with its reserved words as the layout writes them, in no one case: what two
+// declarations are compared by once their case is set aside, without the pass over the text.
+syntax::printer::Doc renderDeclWords(std::string_view name, const SymbolKind& kind);
+
 // The hover document of a record element: "ELEMENT", its name, its subtype
 // and, in parentheses, the record type that declares it ("Record:", a space,
 // the type's name).

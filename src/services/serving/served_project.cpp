@@ -9,9 +9,11 @@
 #include <system_error>
 
 #include "services/denotation/scopes/known_libraries.h"
+#include "services/denotation/scopes/region_tables.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/project/library_patterns.h"
 #include "services/project/processor_count.h"
+#include "services/queries/parse_occurrences.h"
 #include "services/queries/reference_query.h"
 #include "services/threads/parallel_indices.h"
 #include "services/threads/pooled_stack_thread.h"
@@ -35,11 +37,11 @@ std::shared_ptr<const FileWatcher> startWatcher(const std::string& root, const S
 }
 
 // The parses that the index keeps, each once.
-std::vector<const parser::ParseResult*> keptParses(const Database& index) {
-  std::set<const parser::ParseResult*> parses;
+std::vector<ParseResultPtr> keptParses(const Database& index) {
+  std::set<ParseResultPtr> parses;
   auto add = [&](const auto& table) {
     table.forEachRow([&](int64_t, const auto& row) {
-      if (row.rowValue.parsed) parses.insert(row.rowValue.parsed.get());
+      if (row.rowValue.parsed) parses.insert(row.rowValue.parsed);
     });
   };
   add(index.packageTable);
@@ -60,8 +62,7 @@ class TablesAhead {
   static constexpr int kAheadNiceness = 10;
 
  public:
-  TablesAhead(std::shared_ptr<const Database> index, QueryContext query)
-      : index_(std::move(index)), query_(std::move(query)) {}
+  TablesAhead(QueryTables tables, QueryContext query) : tables_(std::move(tables)), query_(std::move(query)) {}
   ~TablesAhead() {
     stopping_ = true;
     thread_.join();
@@ -82,7 +83,7 @@ class TablesAhead {
   void make() {
     // Below the requests: the threads it starts share its lower priority.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kAheadNiceness);
-    const std::vector<const parser::ParseResult*> parses = keptParses(*index_);
+    const std::vector<ParseResultPtr> parses = keptParses(*tables_.index);
     // Runs `make` of each parse on every core, as work ahead; with `stepsAside`, each waits first
     // while a request runs.
     auto eachParse = [&](bool stepsAside, const auto& make) {
@@ -90,26 +91,35 @@ class TablesAhead {
         if (stepsAside) waitWhileRequestsRun(stopping_);
         if (stopping_) return;
         const text::WorkingAhead ahead;
-        make(*parses[i]);
+        make(parses[i]);
       });
     };
     try {
       // The keys of every file's words first: each references request reads them all, the other
       // tables of a few files. This short pass does not step aside for requests, so that one that
       // comes at the start, which would make them one file after another, finds most of them made.
-      eachParse(false, makeWordKeys);
-      eachParse(true, [&](const parser::ParseResult& parse) {
-        makeReferenceTables(parse);
+      eachParse(false, [](const ParseResultPtr& parse) { makeWordKeys(*parse); });
+      eachParse(true, [&](const ParseResultPtr& parse) {
+        makeReferenceTables(*parse);
         // Remembered by the query's context, under the file's key and its path, as each is asked.
-        fileLibraryKey(query_, parse.fileName);
-        fileLibraryKey(query_, query_.parses->keys().fileSystemPath(parse.fileName));
+        fileLibraryKey(query_, parse->fileName);
+        const std::string path = query_.parses->keys().fileSystemPath(parse->fileName);
+        fileLibraryKey(query_, path);
+        // What every word denotes, resolved as a references request resolves it in another file;
+        // the tables of the regions that resolving them made are read by no request after that.
+        makeOccurrences(query_, tables_.index, tables_.scopes, parse, path, [&] {
+          waitWhileRequestsRun(stopping_);
+          return !stopping_;
+        });
+        releaseRegionTables(*parse);
       });
     } catch (const std::exception&) {
       // Whatever was not made is made by the first request that needs it.
     }
+    tables_ = {};
   }
 
-  const std::shared_ptr<const Database> index_;
+  QueryTables tables_;  // dropped once the tables are made: later ones are the model's
   const QueryContext query_;
   std::atomic<bool> started_{false};
   std::atomic<bool> stopping_{false};
@@ -144,7 +154,8 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     throw;
   }
   project->snippets->snippetsOf(project->model->index.load());
-  auto ahead = std::make_shared<TablesAhead>(project->model->index.load(), project->query);
+  auto ahead = std::make_shared<TablesAhead>(
+      QueryTables{project->model->index.load(), project->model->scopes.load(), nullptr}, project->query);
   project->tablesAhead = ahead;
   opened.startWorkAhead = [ahead = std::weak_ptr<TablesAhead>(ahead)] {
     if (auto started = ahead.lock()) started->start();

@@ -35,7 +35,7 @@ SymbolList constantDeclSymbols(const DeclarationSite& site, syntax::List<std::st
                                const syntax::Type& subtype, const syntax::Expression* defaultValue) {
   SymbolList symbols;
   if (site.only.empty()) symbols.reserve(names.size());
-  appendNameSymbols(symbols, site, names, Constant{subtype, defaultValue});
+  appendNameSymbols(symbols, site, names, Constant{&subtype, defaultValue});
   return symbols;
 }
 
@@ -43,7 +43,7 @@ SymbolList signalDeclSymbols(const DeclarationSite& site, syntax::List<std::stri
                              const syntax::ResolvedType& subtype, const syntax::Expression* defaultValue) {
   SymbolList symbols;
   if (site.only.empty()) symbols.reserve(names.size());
-  appendNameSymbols(symbols, site, names, Signal{subtype, defaultValue});
+  appendNameSymbols(symbols, site, names, Signal{SignalSubtype(subtype), defaultValue});
   return symbols;
 }
 
@@ -52,7 +52,7 @@ SymbolList functionDeclSymbols(const DeclarationSite& site, const syntax::Functi
   const std::string_view name = functionDesignator(function.name);
   if (!declaresName(site, name)) return symbols;
   symbols.emplace_back(parser::nameKey(name),
-                       declaredSymbol(site, name, Function{function.parameters, function.returnType}));
+                       declaredSymbol(site, name, Function{function.parameters, &function.returnType}));
   return symbols;
 }
 

@@ -18,6 +18,7 @@ Symbol declaredSymbol(const DeclarationSite& site, std::string_view name, Symbol
 void appendNameSymbols(SymbolList& out, const DeclarationSite& site, syntax::List<std::string_view> names,
                        const SymbolKind& kind);
 
+// The symbols point at `subtype`, which is the tree's own.
 SymbolList constantDeclSymbols(const DeclarationSite& site, syntax::List<std::string_view> names,
                                const syntax::Type& subtype, const syntax::Expression* defaultValue);
 

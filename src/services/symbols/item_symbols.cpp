@@ -19,14 +19,14 @@ SymbolList single(std::string_view name, const DeclarationSite& site, SymbolKind
 }
 
 SymbolList subtypeSymbols(const DeclarationSite& site, const SubTypeDecl& subtype) {
-  return single(subtype.subtypeName, site, SubTypeS{subtype.subtypeIndication});
+  return single(subtype.subtypeName, site, SubTypeS{&subtype.subtypeIndication});
 }
 
 SymbolList variableSymbols(const DeclarationSite& site, const VariableDecl& variable, bool shared) {
   SymbolList symbols;
   if (site.only.empty()) symbols.reserve(variable.variableNames.size());
   appendNameSymbols(symbols, site, variable.variableNames,
-                    Variable{variable.variableType, variable.variableDefault, {}, shared});
+                    Variable{&variable.variableType, variable.variableDefault, {}, shared});
   return symbols;
 }
 
@@ -72,10 +72,10 @@ SymbolList declarationSymbols(const DeclarationSite& site, const AliasDecl& alia
   return single(alias.aliasName, site, AliasS{&alias});
 }
 SymbolList declarationSymbols(const DeclarationSite& site, const FileDecl& file) {
-  return single(file.fileName, site, FileS{file.fileSubtype});
+  return single(file.fileName, site, FileS{&file.fileSubtype});
 }
 SymbolList declarationSymbols(const DeclarationSite& site, const AttributeDecl& attribute) {
-  return single(attribute.attributeDeclName, site, AttributeS{attribute.attributeType});
+  return single(attribute.attributeDeclName, site, AttributeS{&attribute.attributeType});
 }
 SymbolList declarationSymbols(const DeclarationSite& site, const PackageInstantiation& instance) {
   return single(instance.instanceName, site, PackageInstanceS{&instance});

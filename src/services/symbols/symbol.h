@@ -57,13 +57,39 @@ struct InterfaceOf {
   syntax::Opt<syntax::Direction> mode;  // absent where none is written
 };
 
+// The subtype of a signal, a view into the tree: a declaration's with the resolution function it
+// names, or a subprogram parameter's, which the tree keeps as a plain subtype. One word: which of
+// the two it points at is told by the address's lowest bit, as both are word-aligned.
+class SignalSubtype {
+ public:
+  SignalSubtype() = default;
+  explicit SignalSubtype(const syntax::ResolvedType& resolved)
+      : bits_(reinterpret_cast<uintptr_t>(&resolved) | kResolved) {}
+  explicit SignalSubtype(const syntax::Type& plain) : bits_(reinterpret_cast<uintptr_t>(&plain)) {}
+
+  const syntax::Type& type() const {
+    return resolved() ? resolved()->subtype : *reinterpret_cast<const syntax::Type*>(bits_);
+  }
+  const syntax::Name* resolutionFunction() const { return resolved() ? resolved()->resolutionFunction : nullptr; }
+
+ private:
+  static constexpr uintptr_t kResolved = 1;
+  static_assert(alignof(syntax::ResolvedType) > kResolved && alignof(syntax::Type) > kResolved);
+  const syntax::ResolvedType* resolved() const {
+    return (bits_ & kResolved) ? reinterpret_cast<const syntax::ResolvedType*>(bits_ & ~kResolved) : nullptr;
+  }
+  uintptr_t bits_ = 0;
+};
+
+// The kinds hold the tree's values by address: a symbol is kept for every declaration of a
+// project, and the tree outlives it.
 struct Signal {
-  syntax::ResolvedType subtype;
+  SignalSubtype subtype;
   const syntax::Expression* defaultValue;  // nullptr when absent
   InterfaceOf interface{};
 };
 struct Constant {
-  syntax::Type subtype;
+  const syntax::Type* subtype;              // never nullptr
   const syntax::Expression* defaultValue;  // nullptr for a deferred constant
   InterfaceOf interface{};
 };
@@ -71,28 +97,28 @@ struct EnumConstant {
   std::string_view typeName;  // as written in the type declaration
 };
 struct Variable {
-  syntax::Type subtype;
+  const syntax::Type* subtype;  // never nullptr
   const syntax::Expression* defaultValue;  // nullptr when absent
   InterfaceOf interface{};
   bool shared = false;  // declared where only a shared variable may be (a package, an architecture)
 };
 struct Function {
   syntax::List<syntax::FunctionParam> parameters;
-  syntax::Type returnType;
+  const syntax::Type* returnType;  // never nullptr
 };
 struct Procedure {
   syntax::List<syntax::ProcedurePort> parameters;
 };
 struct PortS {
   syntax::Opt<syntax::Direction> mode;
-  syntax::Type subtype;
+  const syntax::Type* subtype;              // never nullptr
   const syntax::Expression* defaultValue;  // nullptr when absent
 };
 struct TypeS {
   const syntax::TypeDefinition* definition;  // never nullptr
 };
 struct SubTypeS {
-  syntax::ResolvedType subtype;
+  const syntax::ResolvedType* subtype;  // never nullptr
 };
 // A unit of a physical type (`ns` of `time`).
 struct PhysicalUnit {
@@ -103,7 +129,7 @@ struct AliasS {
   const syntax::AliasDecl* alias;  // never nullptr
 };
 struct FileS {
-  syntax::Type subtype;
+  const syntax::Type* subtype;  // never nullptr
   InterfaceOf interface{};
 };
 // A protected type's declaration: its methods are reached through its objects.
@@ -112,7 +138,7 @@ struct ProtectedTypeS {
 };
 // A user-defined attribute: named after an apostrophe and in its specifications.
 struct AttributeS {
-  syntax::Type subtype;
+  const syntax::Type* subtype;  // never nullptr
 };
 // The parameter of a for loop or a for-generate: a constant over the loop's range.
 struct LoopParameter {
@@ -148,6 +174,8 @@ struct SymbolKind
                    PackageInstanceS> {
   using variant::variant;
 };
+// Four words: a project keeps a symbol for every declaration it holds.
+static_assert(sizeof(SymbolKind) <= 4 * sizeof(void*));
 
 struct Symbol {
   // As written in the declaration, a view into the parse as every tree value here is; looked up by

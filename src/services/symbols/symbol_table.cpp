@@ -1,5 +1,7 @@
 #include "services/symbols/symbol_table.h"
 
+#include <functional>
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -112,6 +114,12 @@ std::shared_ptr<const SymbolTable> sharedTable(SymbolRun run) {
   static const std::shared_ptr<const SymbolTable> kNone = std::make_shared<const SymbolTable>();
   if (run.size() == 0) return kNone;
   return std::make_shared<const SymbolTable>(std::move(run));
+}
+
+bool SymbolTable::holds(const Symbol* symbol) const {
+  if (!kept_ || kept_->symbols.empty()) return false;
+  const std::less<const Symbol*> before;
+  return !before(symbol, kept_->symbols.data()) && before(symbol, kept_->symbols.data() + kept_->symbols.size());
 }
 
 SymbolTable::const_iterator SymbolTable::lower_bound(std::string_view key) const {

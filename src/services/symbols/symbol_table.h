@@ -86,6 +86,8 @@ class SymbolTable {
   // The first key not below `key`.
   const_iterator lower_bound(std::string_view key) const;
   bool empty() const { return size() == 0; }
+  // Whether `symbol` is one of this table's own symbols (not a copy of one).
+  bool holds(const Symbol* symbol) const;
   std::size_t size() const { return kept_ ? kept_->groups.size() - 1 : 0; }  // of keys
 
  private:

@@ -40,6 +40,13 @@ TEST(BrokenEnd, WordsThatJoinToEndBeforeAClosedConstructsWord) {
       {"e - nd procedure;", true, Construct::Process, true},
       {"e - nd procedure;", false},
       {"e - nd if;", false, Construct::If, true},
+      // One word that is "end" with a character more.
+      {"xend process;", true},
+      {"exnd loop;", true, Construct::Loop},
+      {"1end if;", true, Construct::If},
+      {"ends process;", true},
+      {"xxend process;", false},
+      {"xand process;", false},
   };
   for (const auto& c : cases) {
     Parser p(c.text);

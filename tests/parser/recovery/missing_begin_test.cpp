@@ -49,6 +49,28 @@ TEST(MissingBegin, StatementsBeginWhereNoDeclarationCan) {
   }
 }
 
+// A labelled instance, which no process holds, and nothing else.
+TEST(MissingBegin, AnInstanceBeginsWithItsLabel) {
+  const struct {
+    std::string_view text;
+    bool instance;
+  } cases[] = {
+      {"u : entity work.e port map (a => b);", true},
+      {"u: component c;", true},
+      {"u : configuration work.cfg;", true},
+      {"u : c port map (a => b);", false},  // a name may be a declaration's type
+      {"v : bit;", false},
+      {"v := 1;", false},
+      {"l : for i in 0 to 3 loop", false},
+      {"entity work.e;", false},
+  };
+  for (const auto& c : cases) {
+    Parser p(c.text);
+    EXPECT_EQ(instanceBeginsHere(p), c.instance) << c.text;
+    EXPECT_EQ(p.s.off, 0u) << c.text;
+  }
+}
+
 // The "begin" taken as read is taken once, where the part ended.
 TEST(MissingBegin, BeginTakenAsReadOnlyWhereThePartEnded) {
   Parser p("x := 1;");

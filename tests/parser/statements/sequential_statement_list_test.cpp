@@ -73,7 +73,10 @@ TEST(SequentialStatementList, RecoversFromBrokenStatements) {
       {") ; x := 1; end", "var", 1, "end"},
       // The skip stops at a statement keyword, at an assignment head and at the terminator.
       {"return 1 2; x := 3; end", "var", 1, "end"},
-      {"return 1 + if c then x := 1; end if; end", "if(var)", 1, "end"},
+      // ... but not at an "if" after an operator: that continues the broken expression.
+      {"return 1 + if c then x := 1; end if; end", "var", 1, "end if; end"},
+      {"return 1 +\n  - if c then x := 1; end if; end", "if(var)", 1, "end"},
+      {"- *** a b **\n  if c then x := 1; end if; end", "if(var)", 1, "end"},
       {"return 1 2 y := 3; end", "var", 1, "end"},
       {"return 1 2 (a, b) <= c; end", "sig", 1, "end"},
       {"return x y; z := 1; end", "var", 1, "end"},

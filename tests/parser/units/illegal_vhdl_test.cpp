@@ -567,6 +567,46 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        V{"2:9"}},
       {"missing \";\" at end of element declaration",
        "package p is\n  type r is record\n    a : bit;\n    c : bit\n  end record;\nend package;\n", V{"4:12"}},
+      // A word inserted before a statement opens a construct: a closer or a branch word of the
+      // construct around it closes that one where its closer was due.
+      {"'loop' is expected instead of 'process'", inProcess("loop  t <= s;"), V{"11:7"}},
+      {"'end' is expected instead of 'elsif'",
+       inProcess("if s = '1' then\n      loop t <= '1';\n    elsif s = '0' then\n      t <= '0';\n    end if;"), V{"11:5"}},
+      {"'end' is expected instead of 'when'",
+       inProcess("case s is\n      when '0' =>\n        loop t <= '0';\n      when others => null;\n    end case;"),
+       V{"12:7"}},
+      {"'if' is expected instead of 'loop'",
+       inProcess("for k in 0 to 3 loop\n      if s = '1' then\n        t <= '1';\n    end loop;"), V{"12:9"}},
+      // An "if" inside an expression opens nothing: the skip passes it.
+      {"unexpected token 'if' in a primary",
+       inProcess("assert s = '1'\n      report \"a\" &\n    if  \"b\"\n      severity note;\n    t <= s;"), V{"11:5"}},
+      {"missing \";\" at end of statement", inProcess("i := j + b.c if d(1);\n    t <= s;"), V{"9:18"}},
+      // A loop whose first words broke, or were lost, before the "loop" that ends its line.
+      {"')' is expected instead of \"k\"", inProcess("fo(r k in 0 to 3 loop\n      t <= s;\n    end loop;"),
+       V{"9:10"}},
+      {"\"<=\" or \":=\" expected instead of '='", inProcess("w = hile s = '1' loop\n      t <= s;\n    end loop;"),
+       V{"9:7"}},
+      {"\"<=\" or \":=\" expected instead of 'in'", inProcess(" k in 0 to 3 loop\n      t <= s;\n    end loop;"),
+       V{"9:8"}},
+      // A closer with a character more, and a "then" a comment split.
+      {"\"<=\" or \":=\" expected instead of 'loop'",
+       inProcess("for k in 0 to 3 loop\n      t <= s;\n    xend loop;"), V{"11:10"}},
+      {"'then' is expected here", inProcess("if s = '1' the--n\n      t <= '1';\n    end if;"), V{"9:16"}},
+      // A header ends with the closer that ends the line it broke inside.
+      {"an identifier cannot finish with '_'",
+       inProcess("if s_ loop t = '0' then\n      t <= '1';\n    else\n      t <= '0';\n    end if;"), V{"9:10"}},
+      // A concurrent statement whose label or "process" word broke reads on to its own "end".
+      {"'<=' is expected instead of '='", inArchitecture("p : proc = ess\n  begin\n    t <= s;\n    wait;\n  end process;"),
+       V{"6:12"}},
+      {"')' is expected instead of ':'", inArchitecture("b(l : block is\n  begin\n    t <= s;\n  end block;"), V{"6:7"}},
+      // A "process" before an instance's label is the fault: the process ends there.
+      {"object class keyword such as 'variable' is expected",
+       inArchitecture("process u : entity work.e;\n  v : entity work.e;\n  t <= s;"), V{"6:11"}},
+      // A "process" that begins a line inside a port map is the fault too.
+      {"unexpected token 'process' in a primary",
+       "entity e is\n  port (a : in bit; b : out bit);\nend entity;\narchitecture rtl of e is\n  signal s, t : bit;\nbegin\n"
+       "  u : entity work.e\n    port map (\n  process    a => s,\n      b => t);\n  t <= s;\nend architecture rtl;\n",
+       V{"9:3"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }

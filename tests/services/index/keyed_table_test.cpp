@@ -60,6 +60,28 @@ TEST(KeyedTable, DeleteFileDropsItsRowsAndIdsAreNeverReused) {
   EXPECT_EQ(found(table, "k"), "A:1 B:2 a:3");
 }
 
+// A file's rows, however they came (apart, among another file's, in later inserts), are its rows in
+// row order, and dropping the file drops each of them.
+TEST(KeyedTable, AFilesRowsComeBackInRowOrderAndGoTogether) {
+  auto valuesOf = [](const Table& table, const std::string& file) {
+    std::vector<int> values;
+    for (const TRow* row : table.rowsOfFile(file)) values.push_back(row->rowValue);
+    return values;
+  };
+  const Table first = Table().withRows({{"a", "x", 1}, {"a", "y", 2}, {"b", "x", 3}, {"a", "z", 4}});
+  const Table later = first.withRows({{"a", "x", 5}, {"a", "w", 6}});
+  EXPECT_EQ(valuesOf(first, "a"), (std::vector<int>{1, 2, 4}));
+  EXPECT_EQ(valuesOf(later, "a"), (std::vector<int>{1, 2, 4, 5, 6}));
+  EXPECT_EQ(valuesOf(later, "b"), std::vector<int>{3});
+  EXPECT_EQ(valuesOf(later, "c"), std::vector<int>{});
+  const Table without = later.withoutFile("a");
+  EXPECT_EQ(found(without, "x"), "b:3");
+  for (const char* key : {"y", "z", "w"}) EXPECT_EQ(found(without, key), "") << key;
+  EXPECT_EQ(without.rowCount(), 1u);
+  EXPECT_EQ(valuesOf(without, "a"), std::vector<int>{});
+  EXPECT_EQ(found(later, "x"), "a:1 b:3 a:5");
+}
+
 TEST(KeyedTable, ManyFilesStayConsistentThroughUpdates) {
   // Built in one insertion, then updated file by file; compared with the plain expectation.
   std::vector<TRow> rows;

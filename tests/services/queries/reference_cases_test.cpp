@@ -2,6 +2,7 @@
 // a declaration's name and every place whose name denotes that very declaration.
 
 #include "services/queries/reference_query.h"
+#include "services/queries/parse_occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +421,7 @@ class ReferenceCases : public ::testing::Test {
     for (const auto& [file, text] : kFiles) {
       dir_.write(file, text);
       libraries[file[0] == 'a' ? "lib_a" : "lib_b"].emplace_back(file, parser::runDesignFileParser(file, text));
+      parses_.push_back(libraries[file[0] == 'a' ? "lib_a" : "lib_b"].back().second);
     }
     loadProjectModel(model_, {{"lib_a", libraries["lib_a"]}, {"lib_b", libraries["lib_b"]}}, 1);
     SourceKeys keys(dir_.path());
@@ -428,12 +430,21 @@ class ReferenceCases : public ::testing::Test {
     ide_.parses = std::make_shared<RequestParses>(keys);
   }
 
-  std::vector<std::string> referencesOf(const Place& at) {
+  QueryTables tables() const { return QueryTables{model_.index.load(), model_.scopes.load(), nullptr}; }
+
+  // What every word of every file denotes, resolved ahead as a served project does.
+  void makeOccurrenceTables() {
+    for (const ParseResultPtr& parse : parses_)
+      makeOccurrences(ide_, model_.index.load(), model_.scopes.load(), parse,
+                      ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
+  }
+
+  std::vector<std::string> referencesOf(const Place& at, ReferenceWork* work = nullptr) {
     const std::string cursor = shown(at);
     const auto column = std::stoll(cursor.substr(cursor.rfind(':') + 1));
     const RequestLocation request{dir_ / at.file, kFiles.at(at.file), at.line - 1, column};
     std::vector<std::string> out;
-    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request))
+    for (const Loc& loc : referencesAt(ide_, tables(), request, work))
       out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
                     std::to_string(loc.name.character));
     std::sort(out.begin(), out.end());
@@ -441,6 +452,7 @@ class ReferenceCases : public ::testing::Test {
   }
 
   testing::TempDir dir_;
+  std::vector<ParseResultPtr> parses_;
   ProjectModel model_;
   QueryContext ide_;
 };
@@ -451,8 +463,7 @@ struct Case {
   std::vector<Place> uses;
 };
 
-TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
-  const std::vector<Case> cases{
+const std::vector<Case> kCases{
       {"a second name of a declaration, on its own line", {"a/user.vhd", 10, "s3"}, {{"a/user.vhd", 14, "s3"}}},
       {"a port, not the namesake element chosen in an aggregate",
        {"a/user.vhd", 4, "stb"},
@@ -572,12 +583,26 @@ TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
        {"a/twins.vhd", 2, "c_twin"},
        {{"b/twin_users.vhd", 6, "c_twin"}}},
       {"the namesake constant", {"a/twins.vhd", 5, "c_twin"}, {{"b/twin_users.vhd", 14, "c_twin"}}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> expected;
-    for (const Place& use : c.uses) expected.push_back(shown(use));
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(referencesOf(c.declaration), expected) << c.what;
+};
+
+std::vector<std::string> expectedOf(const Case& c) {
+  std::vector<std::string> expected;
+  for (const Place& use : c.uses) expected.push_back(shown(use));
+  std::sort(expected.begin(), expected.end());
+  return expected;
+}
+
+TEST_F(ReferenceCases, GiveEveryUseOfTheDeclarationAndNothingElse) {
+  for (const Case& c : kCases) EXPECT_EQ(referencesOf(c.declaration), expectedOf(c)) << c.what;
+}
+
+// Once every word of every file is resolved ahead, the answers are read from those tables alone.
+TEST_F(ReferenceCases, AreTheSameReadFromTheWordsResolvedAhead) {
+  makeOccurrenceTables();
+  for (const Case& c : kCases) {
+    ReferenceWork work;
+    EXPECT_EQ(referencesOf(c.declaration, &work), expectedOf(c)) << c.what;
+    EXPECT_EQ(work.resolved, 0u) << c.what;
   }
 }
 

@@ -3,6 +3,8 @@
 // words only those spelled with the name are resolved, none where a unit's recorded rows tell it.
 
 #include "services/queries/reference_query.h"
+#include "services/queries/open_text_tables.h"
+#include "services/queries/parse_occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,7 @@ class ReferenceProject : public ::testing::Test {
     for (const auto& [file, text] : texts) {
       dir_.write(file, text);
       files.emplace_back(file, parser::runDesignFileParser(file, text));
+      parses_.push_back(files.back().second);
     }
     loadProjectModel(model_, {{"lib_a", files}}, 1);
     SourceKeys keys(dir_.path());
@@ -64,19 +67,32 @@ class ReferenceProject : public ::testing::Test {
     ide_.parses = std::make_shared<RequestParses>(keys);
   }
 
+  // What every word of every file denotes, resolved ahead as a served project does.
+  void makeOccurrenceTables() {
+    for (const ParseResultPtr& parse : parses_)
+      makeOccurrences(ide_, model_.index.load(), model_.scopes.load(), parse,
+                      ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
+  }
+
   // The references of the name at (line, column), both from 0, of `text` of `file`, each as
   // "file:line:column".
   std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
                                         ReferenceWork* work) {
+    return referencesIn(file, text, line, column, work, QueryTables{model_.index.load(), model_.scopes.load(), nullptr});
+  }
+  // The same, against `tables`.
+  std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
+                                        ReferenceWork* work, const QueryTables& tables) {
     std::vector<std::string> out;
     const RequestLocation request{dir_ / file, text, line, column};
-    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, work))
+    for (const Loc& loc : referencesAt(ide_, tables, request, work))
       out.push_back(loc.locFName.substr(loc.locFName.rfind('/') + 1) + ":" + std::to_string(loc.locLine) + ":" +
                     std::to_string(loc.name.character));
     return out;
   }
 
   testing::TempDir dir_;
+  std::vector<ParseResultPtr> parses_;
   ProjectModel model_;
   QueryContext ide_;
 };
@@ -112,6 +128,67 @@ TEST_F(EntityReferences, LookOnlyAtTheWordsSpelledWithTheNameInTheFilesThatSeeTh
   ReferenceWork again;
   EXPECT_EQ(references(2, 9, &again), first);
   EXPECT_EQ(again.spelled + again.resolved, 0u);
+}
+
+// Once every word is resolved ahead, a request resolves none, the formals of a map among them, but
+// in a file of architectures alone, of which the index keeps no parse to keep them with.
+TEST_F(EntityReferences, ReadTheWordsResolvedAhead) {
+  using V = std::vector<std::string>;
+  makeOccurrenceTables();
+  ReferenceWork port;
+  ReferenceWork generic;
+  EXPECT_EQ(references(2, 9, &port), (V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}));
+  EXPECT_EQ(references(1, 12, &generic), (V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
+  EXPECT_EQ(port.resolved + generic.resolved, 2u);  // gauge_rtl.vhd's `clk` and `N`
+}
+
+// An editor's text in place of its file's: what was resolved ahead still serves the words that no
+// changed text spells, where the declaration is not in a changed file.
+TEST_F(EntityReferences, ReadTheWordsResolvedAheadThatAnEditedTextLeavesAlone) {
+  makeOccurrenceTables();
+  OpenTextTables open(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}));
+  auto editing = [&](const char* file, const std::string& text) {
+    return open.tablesWith({{file, {"lib_a", parser::runDesignFileParser(file, text)}}});
+  };
+  using V = std::vector<std::string>;
+  const std::string above = "-- a line above\n";
+  struct Case {
+    const char* what;
+    const char* edited;
+    std::string text;
+    const char* asked;  // the file whose text is asked about: the edited one's, else the gauge's
+    int64_t line;
+    int64_t column;
+    V uses;
+    std::size_t resolved;
+  };
+  const std::vector<Case> cases{
+      {"the declaration moved down a line: its uses are resolved again", "a/gauge.vhd", above + kGauge,
+       "a/gauge.vhd", 2, 12, V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}, 3},
+      {"another file edited, which spells no word of the name", "a/other.vhd", above + kOther, "a/gauge.vhd", 1, 12,
+       V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}, 1},
+      {"another file edited, which spells the name", "a/other.vhd", above + kOther, "a/gauge.vhd", 2, 9,
+       V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}, 5},
+  };
+  for (const Case& c : cases) {
+    const std::string text = std::string(c.asked) == c.edited ? c.text : std::string(kGauge);
+    ReferenceWork work;
+    EXPECT_EQ(referencesIn(c.asked, text, c.line, c.column, &work, *editing(c.edited, c.text)), c.uses) << c.what;
+    EXPECT_EQ(work.resolved, c.resolved) << c.what;
+  }
+}
+
+// An editor's text that is its file's reads the words resolved ahead in the file's parse, also
+// those resolved after the text was opened.
+TEST_F(EntityReferences, ReadTheWordsResolvedAheadInAnOpenTextThatIsItsFiles) {
+  OpenTextTables open(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}));
+  const std::shared_ptr<const QueryTables> tables =
+      open.tablesWith({{"a/host.vhd", {"lib_a", parser::runDesignFileParser("a/host.vhd", kHost)}}});
+  makeOccurrenceTables();
+  ReferenceWork work;
+  EXPECT_EQ(referencesIn("a/gauge.vhd", kGauge, 1, 12, &work, *tables),
+            (std::vector<std::string>{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
+  EXPECT_EQ(work.resolved, 1u);  // gauge_rtl.vhd's, of which the index keeps no parse
 }
 
 // An edited text is answered with its own places, although its parse is not made yet when the
@@ -153,6 +230,38 @@ class UnitReferences : public ReferenceProject {
   }
 };
 
+// A project of its own, beside a test's, for the answers a fresh start gives.
+class FreshProject : public ReferenceProject {
+ public:
+  explicit FreshProject(const std::vector<std::pair<std::string, std::string>>& texts) { load(texts); }
+  void TestBody() override {}
+  using ReferenceProject::referencesIn;
+};
+
+// A file changed on disk, as the watcher applies it: what was resolved ahead in the other files
+// still serves the names that its texts do not spell, and the answers are those of a project
+// loaded with the new text.
+TEST_F(UnitReferences, ReadTheWordsResolvedAheadThatAChangedFileLeavesAlone) {
+  makeOccurrenceTables();
+  const std::string moved = std::string("-- a line above\n") + kUnits[0][1];
+  dir_.write(kUnits[0][0], moved);
+  projectModelCallbacks(model_).onFileModified("lib_a", kUnits[0][0],
+                                               parser::runDesignFileParser(kUnits[0][0], moved));
+  const QueryTables tables = *OpenTextTables(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}))
+                                  .modelTables();
+  ReferenceWork constant;
+  ReferenceWork entity;
+  const std::vector<std::string> uses = referencesIn(kUnits[0][0], moved, 2, 11, &constant, tables);
+  EXPECT_EQ(referencesIn(kUnits[3][0], kUnits[3][1], 0, 7, &entity, tables), std::vector<std::string>{});
+  EXPECT_GT(constant.resolved, 0u);  // the constant's name is the changed file's word
+  EXPECT_EQ(entity.resolved, 0u);
+  std::vector<std::pair<std::string, std::string>> texts{{kUnits[0][0], moved}};
+  for (std::size_t i = 1; i < std::size(kUnits); ++i) texts.emplace_back(kUnits[i][0], kUnits[i][1]);
+  FreshProject fresh(texts);
+  EXPECT_EQ(uses, fresh.referencesIn(kUnits[0][0], moved, 2, 11, nullptr));
+  EXPECT_EQ(uses, (std::vector<std::string>{"u2.vhd:6:30"}));
+}
+
 // A file whose only words of the unit's name are its recorded use clauses after a library's name
 // is not resolved; one that also names it otherwise is.
 TEST_F(UnitReferences, ResolveNoWordOfAFileThatNamesTheUnitOnlyWhereItsRowsDo) {
@@ -160,6 +269,17 @@ TEST_F(UnitReferences, ResolveNoWordOfAFileThatNamesTheUnitOnlyWhereItsRowsDo) {
   ReferenceWork work;
   EXPECT_EQ(references(0, 0, 8, work), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
   EXPECT_EQ(work.resolved, 3u);  // the package's own name and the two of u2
+}
+
+// The words resolved ahead tell the rows that name another declaration, as resolving them does.
+TEST_F(UnitReferences, ReadTheWordsResolvedAhead) {
+  using V = std::vector<std::string>;
+  makeOccurrenceTables();
+  ReferenceWork package;
+  ReferenceWork entity;
+  EXPECT_EQ(references(0, 0, 8, package), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
+  EXPECT_EQ(references(3, 0, 7, entity), V{});
+  EXPECT_EQ(package.resolved + entity.resolved, 0u);
 }
 
 // An instance's name that the tables record for the entity but that names a component is no use of

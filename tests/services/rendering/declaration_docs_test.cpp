@@ -2,9 +2,13 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "parser/design_file.h"
 #include "parser/lexical/name_key.h"
+#include "services/denotation/scopes/parameter_symbols.h"
 #include "services/editor/interface_symbols.h"
 #include "services/project/project_parse_result.h"
 #include "services/rendering/declaration_docs.h"
@@ -40,6 +44,7 @@ architecture a of e is
   function add(a, b : integer; c : natural := 1) return integer;
   procedure p(signal x : in bit; y : out integer) is begin end;
   function pick(v : bit_vector(0 to 3); i : integer range 0 to 3) return bit;
+  function edge(signal s : bit_vector(0 to 1); n : natural) return boolean;
 begin
   process
     variable v : natural range 0 to 7;
@@ -109,6 +114,24 @@ TEST_F(Declarations, HoverDocumentsPerKind) {
       {"v", "VARIABLE v : natural RANGE 0 TO 7"},
   };
   for (const auto& [key, text] : golden) EXPECT_EQ(render(renderHoverDecl(key, kind(key)), widePage), text) << key;
+}
+
+// A subprogram's parameters, each of its class: a signal parameter shows the subtype its
+// declaration writes, which the tree keeps without a resolution function.
+TEST_F(Declarations, ParameterHoverDocuments) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+      {"p", "x", "PARAMETER SIGNAL x : IN bit"},
+      {"p", "y", "PARAMETER y : OUT integer"},
+      {"edge", "s", "PARAMETER SIGNAL s : IN bit_vector (0 TO 1)"},
+      {"edge", "n", "PARAMETER n : IN natural"},
+  };
+  for (const auto& [subprogram, parameter, text] : cases) {
+    std::string rendered;
+    forEachParameter(kind(subprogram), [&](std::string_view name, const SymbolKind& parameterKind) {
+      if (name == parameter) rendered = render(renderHoverDecl(parameter, parameterKind), widePage);
+    });
+    EXPECT_EQ(rendered, text) << subprogram << " " << parameter;
+  }
 }
 
 // Completion texts are single spaced too: no padding, no space where a part is absent.

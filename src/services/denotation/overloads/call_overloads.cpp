@@ -397,12 +397,47 @@ void orderByFit(const Database& index, const ResolvedRequest& resolved, const sy
 
 std::string signatureKey(const Symbol& symbol) {
   std::string text =
-      syntax::printer::render(renderHoverDecl(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
+      syntax::printer::render(renderDeclWords(symbol.symbolName, symbol.symbolKind), syntax::printer::widePage);
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
 }
 
 namespace {
+
+// Whether `symbol` stands in one of the tables the words see that outlive a run of them: a
+// package's of the index, or a part's or labels' kept with a parse.
+bool inLastingTable(const VisibleSymbols& visible, const Symbol* symbol) {
+  auto holds = [&](const SymbolTable* table) { return table && table->holds(symbol); };
+  for (const PackageScope& scope : visible.packages)
+    if (holds(scope.declaration) || holds(scope.body)) return true;
+  if ((visible.part && visible.part->tableHolds(symbol)) || holds(visible.labels.get())) return true;
+  return std::any_of(visible.regions.begin(), visible.regions.end(), [&](const RegionNames& region) {
+    return holds(region.declared.get()) || holds(region.labels.get());
+  });
+}
+
+}  // namespace
+
+std::string seenSignatureKey(const ResolvedRequest* resolved, const Symbol& symbol) {
+  UnitSightsKept* kept = UnitSightsKept::onThisThread();
+  if (!kept || !resolved || !inLastingTable(resolved->visibleSymbols, &symbol)) return signatureKey(symbol);
+  auto& signatures = kept->signatures();
+  auto found = signatures.find(&symbol);
+  if (found == signatures.end()) found = signatures.emplace(&symbol, signatureKey(symbol)).first;
+  return found->second;
+}
+
+namespace {
+
+// How many parameters a function or a procedure names, one for each name.
+std::size_t parameterNames(const SymbolKind& kind) {
+  std::size_t names = 0;
+  if (const auto* function = std::get_if<Function>(&kind))
+    for (const syntax::FunctionParam& parameter : function->parameters) names += parameter.names.size();
+  if (const auto* procedure = std::get_if<Procedure>(&kind))
+    for (const syntax::ProcedurePort& port : procedure->parameters) names += port.names.size();
+  return names;
+}
 
 // Whether two declarations are of one subprogram: its package's and its body's, of one signature.
 // Subprograms of one signature in two packages are two.
@@ -414,19 +449,30 @@ bool sameSubprogram(const VisibleEntry& a, const std::string& aSignature, const 
 
 }  // namespace
 
-bool overloadSet(const std::vector<VisibleEntry>& entries) {
+bool maySignAlike(const Symbol& a, const Symbol& b) {
+  const bool aFunction = std::holds_alternative<Function>(a.symbolKind);
+  const bool bFunction = std::holds_alternative<Function>(b.symbolKind);
+  const bool aSubprogram = aFunction || std::holds_alternative<Procedure>(a.symbolKind);
+  const bool bSubprogram = bFunction || std::holds_alternative<Procedure>(b.symbolKind);
+  if (!aSubprogram || !bSubprogram) return true;
+  return aFunction == bFunction && parameterNames(a.symbolKind) == parameterNames(b.symbolKind);
+}
+
+bool overloadSet(const std::vector<VisibleEntry>& entries, const ResolvedRequest* resolved) {
   if (entries.size() < 2 ||
       !std::all_of(entries.begin(), entries.end(), [](const VisibleEntry& entry) { return overloadable(*entry.symbol); }))
     return false;
-  const std::string first = signatureKey(*entries.front().symbol);
+  std::optional<std::string> first;  // made once a candidate may sign alike
   return std::any_of(entries.begin() + 1, entries.end(), [&](const VisibleEntry& entry) {
-    return !sameSubprogram(entries.front(), first, entry, signatureKey(*entry.symbol));
+    if (!maySignAlike(*entries.front().symbol, *entry.symbol)) return true;
+    if (!first) first = seenSignatureKey(resolved, *entries.front().symbol);
+    return !sameSubprogram(entries.front(), *first, entry, seenSignatureKey(resolved, *entry.symbol));
   });
 }
 
 OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resolved, const CursorSite& site,
                              std::vector<VisibleEntry>& entries, const ExpectedAt* expected) {
-  if (!overloadSet(entries)) return OverloadUse::None;
+  if (!overloadSet(entries, &resolved)) return OverloadUse::None;
   const RequestLocation& request = *site.request;
   const std::size_t start = site.wordStart;
   // The subprogram whose declaration or body holds the cursor, on its own name at its head or
@@ -440,10 +486,12 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
     });
     if (own != entries.end()) {
       // It first, then its other declarations (a body's in its package), but no sibling overload.
-      const std::string signature = signatureKey(*own->symbol);
+      const std::string signature = seenSignatureKey(&resolved, *own->symbol);
       std::vector<VisibleEntry> kept{*own};
       for (auto entry = entries.begin(); entry != entries.end(); ++entry)
-        if (entry != own && signatureKey(*entry->symbol) == signature) kept.push_back(*entry);
+        if (entry != own && maySignAlike(*own->symbol, *entry->symbol) &&
+            seenSignatureKey(&resolved, *entry->symbol) == signature)
+          kept.push_back(*entry);
       entries = std::move(kept);
       return OverloadUse::Own;
     }
@@ -484,8 +532,15 @@ OverloadUse resolveOverloads(const Database& index, const ResolvedRequest& resol
   bool one = true;
   for (const auto& [score, entry] : scored) {
     if (score.group != 0) break;
-    std::string signature = signatureKey(*entry.symbol);
-    if (fitting && !sameSubprogram(*fittingEntry, *fitting, entry, signature)) one = false;
+    if (fittingEntry && !maySignAlike(*fittingEntry->symbol, *entry.symbol)) {
+      one = false;
+      break;
+    }
+    std::string signature = seenSignatureKey(&resolved, *entry.symbol);
+    if (fitting && !sameSubprogram(*fittingEntry, *fitting, entry, signature)) {
+      one = false;
+      break;
+    }
     fitting = std::move(signature);
     fittingEntry = &entry;
   }

@@ -29,8 +29,17 @@ namespace corvane::services {
 // case.
 std::string signatureKey(const Symbol& symbol);
 
-// Whether the declarations are all subprograms, of at least two signatures.
-bool overloadSet(const std::vector<VisibleEntry>& entries);
+// The same for `symbol`, one of the declarations `resolved` sees: written once for a run of words
+// that keeps its units' sights, where the symbol stands in a table that outlives the run.
+std::string seenSignatureKey(const ResolvedRequest* resolved, const Symbol& symbol);
+
+// False where two declarations cannot share a signature, told without writing it: a function and
+// a procedure, or subprograms of different counts of parameters.
+bool maySignAlike(const Symbol& a, const Symbol& b);
+
+// Whether the declarations are all subprograms, of at least two signatures; `resolved`, when
+// given, what sees them.
+bool overloadSet(const std::vector<VisibleEntry>& entries, const ResolvedRequest* resolved = nullptr);
 
 enum class OverloadUse {
   None,  // the declarations are no overload set

@@ -1,8 +1,9 @@
 #include "services/denotation/scopes/region_tables.h"
 
-#include "services/index/kept_declarations.h"
+#include <algorithm>
+#include <vector>
+
 #include "services/denotation/scopes/region_children.h"
-#include "services/denotation/scopes/statement_labels.h"
 
 namespace corvane::services {
 namespace {
@@ -10,10 +11,11 @@ namespace {
 using namespace syntax;
 
 // Every region of the parse: each declarative part's declarations and each statement part's
-// labels, kept with the parse.
+// labels, let go but for the parts `kept`.
 class RegionTables {
  public:
-  explicit RegionTables(const parser::ParseResult& parse) : parse_(parse) {}
+  RegionTables(const parser::ParseResult& parse, std::vector<const void*> kept)
+      : parse_(parse), kept_(std::move(kept)) {}
 
   template <class Items>
   const Items& candidates(const Items& items) const {
@@ -26,23 +28,23 @@ class RegionTables {
 
   template <class Items>
   void declarations(const Items& items) {
-    keptDeclarations(parse_, items);
+    if (std::find(kept_.begin(), kept_.end(), &items) == kept_.end()) parse_.releaseDerived(&items);
     forEachDeclaredRegion(*this, items);
   }
 
   void concurrent(const ConcurrentStatementPart& part) {
-    keptLabels(parse_, part);
+    parse_.releaseDerived(&part.value);
     forEachStatementRegion(*this, part.value);
   }
 
   void enter(const FunctionDef& function, const SourcePos&) {
     if (!function.body) return;
     declarations(function.body->declarations);
-    keptSequentialLabels(parse_, function.body->statements);
+    sequential(function.body->statements);
   }
   void enter(const ProcedureDef& procedure, const SourcePos&) {
     declarations(procedure.declarations);
-    keptSequentialLabels(parse_, procedure.statements);
+    sequential(procedure.statements);
   }
   void enter(const TypeDecl& type, const SourcePos&) {
     const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
@@ -56,7 +58,7 @@ class RegionTables {
 
   void process(const Process& body, const Spanned<ArchConcurrentStatement>&) {
     declarations(body.processDecls);
-    keptSequentialLabels(parse_, body.processStatements);
+    sequential(body.processStatements);
   }
   void block(const Block& body, const Spanned<ArchConcurrentStatement>&) {
     declarations(body.blockDecls.value);
@@ -69,15 +71,32 @@ class RegionTables {
   }
 
  private:
+  void sequential(const StatementList& statements) {
+    parse_.releaseDerived(&statements);
+  }
+
   const parser::ParseResult& parse_;
+  const std::vector<const void*> kept_;
 };
+
+// The parts of the parse's units whose tables the index holds (a package's and a package body's)
+// or that every request in an architecture reads (its entity's items).
+std::vector<const void*> unitPartsKept(const parser::ParseResult& parse) {
+  std::vector<const void*> kept;
+  for (const auto& item : parse.designFile) {
+    const DesignUnit& unit = item.value.designUnit.value;
+    if (const auto* body = std::get_if<PackageBodyTop>(&unit)) kept.push_back(&body->packageBody.packageBodyDecls);
+    if (const auto* package = std::get_if<PackageTop>(&unit)) kept.push_back(&package->package.packageDecls);
+    if (const auto* entity = std::get_if<EntityTop>(&unit)) kept.push_back(&entityItems(parse, entity->entity)->items);
+  }
+  return kept;
+}
 
 }  // namespace
 
-void makeRegionTables(const parser::ParseResult& parse) {
+void releaseRegionTables(const parser::ParseResult& parse) {
   if (!parse.text) return;
-  parse.lines();
-  RegionTables tables(parse);
+  RegionTables tables(parse, unitPartsKept(parse));
   for (const auto& item : parse.designFile) forEachUnitPart(tables, parse, item.value.designUnit.value);
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 
-// The tables that resolving a name anywhere in a parse reads, made ahead for all of its regions:
-// a references request resolves words in every file that may name a declaration, and would
-// otherwise make them then, on its own path and interleaved with its passing work.
+// The tables that resolving a name anywhere in a parse reads for its regions (the declarations and
+// labels of each of them), let go once nothing reads them: a parse whose words are all resolved
+// ahead is read through the table of what they denote, and the next request that resolves a name
+// there makes them again.
 
 #include "parser/parse_result.h"
 
 namespace corvane::services {
 
-// Makes, and keeps with the parse, its line index, the declarations and labels of each of its
-// units and of every region inside them (processes, blocks, generate bodies, subprogram bodies,
-// protected types and their bodies), as the resolution of a name there asks for them.
-void makeRegionTables(const parser::ParseResult& parse);
+// Lets the tables of the parse's regions go (processes, blocks, generate bodies, subprogram
+// bodies, protected types and their bodies, an architecture's parts), but those of its packages'
+// and package bodies' own parts, which the index holds, and of an entity's items, which every
+// request in its architectures reads.
+void releaseRegionTables(const parser::ParseResult& parse);
 
 }  // namespace corvane::services

@@ -209,8 +209,15 @@ void addProtectedDeclarations(const Database& index, ResolvedRequest& resolved) 
       const parser::ParseResult* source = declarationSourceParse(index, *resolved.parse, entry.package, file);
       if (!source || !source->text) break;
       RegionNames declaration;
-      for (auto& [key, symbol] : regionSymbols(file, *source->text, type->declaration->protectedDecls))
-        declaration.own[key].push_back(std::move(symbol));
+      // The declaration's names are kept with its parse, as any region's declarative part is: a
+      // protected body may hold thousands of words, each seeing them.
+      if (source->fileName == file) {
+        std::shared_ptr<const KeptDeclarations> kept = keptDeclarations(*source, type->declaration->protectedDecls);
+        declaration.declared = std::shared_ptr<const SymbolTable>(kept, &kept->symbols);
+      } else {
+        for (auto& [key, symbol] : regionSymbols(file, *source->text, type->declaration->protectedDecls))
+          declaration.own[key].push_back(std::move(symbol));
+      }
       regions.insert(regions.begin() + static_cast<std::ptrdiff_t>(i), std::move(declaration));
       ++i;
       break;
@@ -603,7 +610,7 @@ const UnitSight& UnitSightsKept::keep(const Database& index, const void* clause,
 }
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, const CursorDescent& descent) {
+                                const ParseResultPtr& parse, const CursorDescent& descent) {
   if (!parse || !parse->succeeded()) return std::string(kCouldNotParseFile);
   // On the line where one unit ends and the next begins, the item that holds the cursor tells
   // which of them it stands in.
@@ -611,10 +618,10 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (!unit) unit = contextDeclarationAtLine(request.line, parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
   UnitSightsKept* kept = UnitSightsKept::onThisThread();
-  if (!kept) return resolveInSight(index, request, unitSight(ide, index, request.file, std::move(parse), *unit), descent);
+  if (!kept) return resolveInSight(index, request, unitSight(ide, index, request.file, parse, *unit), descent);
   const void* clause = unit->contextClause.begin();
   const UnitSight* sight = kept->find(index, parse, unit->unit, clause, request.file);
-  if (!sight) sight = &kept->keep(index, clause, request.file, unitSight(ide, index, request.file, std::move(parse), *unit));
+  if (!sight) sight = &kept->keep(index, clause, request.file, unitSight(ide, index, request.file, parse, *unit));
   return resolveInSight(index, request, *sight, descent);
 }
 

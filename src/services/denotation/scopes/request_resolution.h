@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -116,6 +117,9 @@ class UnitSightsKept {
   const UnitSight* find(const Database& index, const ParseResultPtr& parse, const syntax::DesignUnit* unit,
                         const void* clause, const std::string& file) const;
   const UnitSight& keep(const Database& index, const void* clause, const std::string& file, UnitSight sight);
+  // The signatures written for the run of symbols of the tables that outlive it (a package's, a
+  // part's kept with its parse), by symbol.
+  std::unordered_map<const Symbol*, std::string>& signatures() { return signatures_; }
 
  private:
   struct Kept {
@@ -127,6 +131,7 @@ class UnitSightsKept {
   // A run of words crosses few units.
   static constexpr std::size_t kSights = 4;
   std::deque<Kept> sights_;  // the latest first
+  std::unordered_map<const Symbol*, std::string> signatures_;
   UnitSightsKept* outer_;
 };
 
@@ -178,6 +183,6 @@ struct CursorDescent {
 // `descent` found off it: the unit of its item (without one, the first whose lines hold the
 // cursor's line) and the regions down its chain.
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                                ParseResultPtr parse, const CursorDescent& descent = {});
+                                const ParseResultPtr& parse, const CursorDescent& descent = {});
 
 }  // namespace corvane::services

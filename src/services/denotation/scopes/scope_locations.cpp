@@ -1,9 +1,13 @@
 #include "services/denotation/scopes/scope_locations.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace corvane::services {
 
@@ -18,30 +22,52 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
 
 namespace {
 
-struct RowKeyOrder {
-  bool operator()(const ScopeTableRow& a, const ScopeTableRow& b) const { return a.rowKey < b.rowKey; }
-  bool operator()(const ScopeTableRow& a, const std::string& key) const { return a.rowKey < key; }
-  bool operator()(const std::string& key, const ScopeTableRow& b) const { return key < b.rowKey; }
+// The scope rows of a text, each part in the order of its keys (a key's rows in the order of the
+// text), made once for its parse and kept with it: a large text holds many, and a project keeps
+// them for each of its files. Every row is of the parse's file, so it keeps no name of it, and
+// the keys are held once each, in one string.
+struct OpenTextRows {
+  struct Row {
+    uint32_t keyStart;
+    uint32_t keySize;
+    ScopeRow value;
+  };
+  std::string keys;
+  std::vector<Row> declarations;
+  std::vector<Row> references;
+
+  std::string_view keyOf(const Row& row) const { return std::string_view(keys).substr(row.keyStart, row.keySize); }
 };
 
-// The scope rows of the open text, each part in the order of its keys (a key's rows in the order
-// of the text), made once for the parse and kept with it: a large text holds many.
-std::shared_ptr<const ScopeFileRows> openTextRows(const parser::ParseResult& parse) {
+// The rows of one part in key order, each key appended to `keys` once.
+std::vector<OpenTextRows::Row> rowsInKeyOrder(std::vector<ScopeTableRow>& rows, std::string& keys) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const ScopeTableRow& a, const ScopeTableRow& b) { return a.rowKey < b.rowKey; });
+  std::vector<OpenTextRows::Row> kept;
+  kept.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i == 0 || rows[i].rowKey != rows[i - 1].rowKey) keys.append(rows[i].rowKey);
+    const std::size_t size = rows[i].rowKey.size();
+    kept.push_back({static_cast<uint32_t>(keys.size() - size), static_cast<uint32_t>(size), rows[i].rowValue});
+  }
+  return kept;
+}
+
+std::shared_ptr<const OpenTextRows> openTextRows(const parser::ParseResult& parse) {
   static const char kRowsOfText = 0;  // tells this table apart among those kept with a parse
-  return std::static_pointer_cast<const ScopeFileRows>(parse.derived(&kRowsOfText, [&] {
+  return std::static_pointer_cast<const OpenTextRows>(parse.derived(&kRowsOfText, [&] {
     ScopeFileRows rows = scopeFileRows(defaultScopeConfig, parse.fileName, parse);
-    std::stable_sort(rows.declarations.begin(), rows.declarations.end(), RowKeyOrder{});
-    std::stable_sort(rows.references.begin(), rows.references.end(), RowKeyOrder{});
-    // Kept as long as the parse: no room for more rows.
-    rows.declarations.shrink_to_fit();
-    rows.references.shrink_to_fit();
-    return std::shared_ptr<const void>(std::make_shared<const ScopeFileRows>(std::move(rows)));
+    OpenTextRows kept;
+    kept.declarations = rowsInKeyOrder(rows.declarations, kept.keys);
+    kept.references = rowsInKeyOrder(rows.references, kept.keys);
+    kept.keys.shrink_to_fit();
+    return std::shared_ptr<const void>(std::make_shared<const OpenTextRows>(std::move(kept)));
   }));
 }
 
 std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::string& key, std::string_view openFile,
-                                        const std::vector<ScopeTableRow>& openRows, ScopeRowFilter keep,
-                                        bool* dropped) {
+                                        const OpenTextRows& open, const std::vector<OpenTextRows::Row>& openRows,
+                                        ScopeRowFilter keep, bool* dropped) {
   std::vector<Loc> locations;
   bool opened = false;
   auto kept = [&](const ScopeRow& row) {
@@ -51,9 +77,10 @@ std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::stri
   };
   auto addOpenRows = [&] {
     opened = true;
-    auto [from, to] = std::equal_range(openRows.begin(), openRows.end(), key, RowKeyOrder{});
-    for (auto row = from; row != to; ++row)
-      if (kept(row->rowValue)) locations.push_back(Loc{row->rowFile, row->rowValue.startLine, row->rowValue.name});
+    auto from = std::partition_point(openRows.begin(), openRows.end(),
+                                     [&](const OpenTextRows::Row& row) { return open.keyOf(row) < key; });
+    for (auto row = from; row != openRows.end() && open.keyOf(*row) == key; ++row)
+      if (kept(row->value)) locations.push_back(Loc{std::string(openFile), row->value.startLine, row->value.name});
   };
   for (const ScopeTable::TableRow* row : table.rowsWithKey(key)) {
     if (!kept(row->rowValue)) continue;
@@ -78,10 +105,13 @@ std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& k
                                    std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep,
                                    bool* dropped) {
   // A failed parse has no rows: the table's rows of the file stand.
-  static const ScopeFileRows kNone;
-  std::shared_ptr<const ScopeFileRows> rows = parse && parse->succeeded() ? openTextRows(*parse) : nullptr;
+  static const OpenTextRows kNone;
+  std::shared_ptr<const OpenTextRows> rows = parse && parse->succeeded() ? openTextRows(*parse) : nullptr;
   const std::string_view openFile = rows ? std::string_view(parse->fileName) : std::string_view();
-  return scopeLocationsOverText(table, key, openFile, (rows ? *rows : kNone).*part, keep, dropped);
+  const OpenTextRows& open = rows ? *rows : kNone;
+  const bool declarations = part == &ScopeFileRows::declarations;
+  return scopeLocationsOverText(table, key, openFile, open, declarations ? open.declarations : open.references, keep,
+                                dropped);
 }
 
 void dropRepeatedLocations(std::vector<Loc>& locations) {

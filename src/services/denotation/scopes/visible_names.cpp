@@ -29,7 +29,7 @@ bool PackageScope::opens(std::string_view key, std::span<const Symbol> symbols) 
     const std::span<const Symbol> named = find(item);
     return std::any_of(named.begin(), named.end(), [&](const Symbol& symbol) {
              const auto* subtype = std::get_if<SubTypeS>(&symbol.symbolKind);
-             return subtype && plainTypeKey(subtype->subtype.subtype) == type;
+             return subtype && plainTypeKey(subtype->subtype->subtype) == type;
            });
   };
   return std::any_of(symbols.begin(), symbols.end(), [&](const Symbol& symbol) {

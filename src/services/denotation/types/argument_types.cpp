@@ -77,7 +77,7 @@ namespace {
 // The type mark that a subtype names, or that an alias of a type names (`alias ptr_t is
 // string_ptr_t;`); null for other declarations.
 const syntax::Name* namedMark(const SymbolKind& kind) {
-  if (const auto* subtype = std::get_if<SubTypeS>(&kind)) return &subtype->subtype.subtype.typeMark;
+  if (const auto* subtype = std::get_if<SubTypeS>(&kind)) return &subtype->subtype->subtype.typeMark;
   const auto* alias = std::get_if<AliasS>(&kind);
   if (!alias || alias->alias->aliasSignature || alias->alias->aliasType) return nullptr;
   const auto* named = std::get_if<syntax::NameExpr>(alias->alias->aliasedName);

@@ -48,7 +48,7 @@ class TypeWalk {
       std::optional<TypeAt> next;
       for (const VisibleEntry& entry : lookup(at)) {
         if (const auto* subtype = std::get_if<SubTypeS>(&entry.symbol->symbolKind)) {
-          if (auto key = typeMarkKey(subtype->subtype.subtype)) next = TypeAt{*key, entry};
+          if (auto key = typeMarkKey(subtype->subtype->subtype)) next = TypeAt{*key, entry};
         } else if (const auto* type = std::get_if<TypeS>(&entry.symbol->symbolKind)) {
           if (const auto* access = std::get_if<syntax::Access>(type->definition))
             next = TypeAt{parser::nameKey(access->designatedType), entry};
@@ -71,7 +71,7 @@ class TypeWalk {
         if (auto key = typeMarkKey(*subtype)) return TypeAt{*key, entry};
       } else if (const auto* function = std::get_if<Function>(&kind)) {
         // A function written with arguments takes its first index as the call.
-        if (auto key = typeMarkKey(function->returnType)) {
+        if (auto key = typeMarkKey(*function->returnType)) {
           callSteps = called && !function->parameters.empty() ? 1 : 0;
           return TypeAt{*key, entry};
         }

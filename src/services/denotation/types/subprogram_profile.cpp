@@ -15,7 +15,7 @@ std::optional<SubprogramProfile> subprogramProfile(const SymbolKind& kind) {
     for (const syntax::FunctionParam& group : function->parameters)
       for (const syntax::ParameterName& name : group.names)
         profile.parameters.push_back({name.name, &group.subtype.typeMark, group.defaultValue != nullptr});
-    profile.result = &function->returnType.typeMark;
+    profile.result = &function->returnType->typeMark;
     return profile;
   }
   if (const auto* procedure = std::get_if<Procedure>(&kind)) {

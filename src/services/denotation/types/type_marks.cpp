@@ -19,11 +19,11 @@ std::optional<std::vector<std::string_view>> typeMarkNames(const syntax::Name& m
 }
 
 const syntax::Type* objectSubtype(const SymbolKind& kind) {
-  if (const auto* signal = std::get_if<Signal>(&kind)) return &signal->subtype.subtype;
-  if (const auto* constant = std::get_if<Constant>(&kind)) return &constant->subtype;
-  if (const auto* variable = std::get_if<Variable>(&kind)) return &variable->subtype;
-  if (const auto* port = std::get_if<PortS>(&kind)) return &port->subtype;
-  if (const auto* file = std::get_if<FileS>(&kind)) return &file->subtype;
+  if (const auto* signal = std::get_if<Signal>(&kind)) return &signal->subtype.type();
+  if (const auto* constant = std::get_if<Constant>(&kind)) return constant->subtype;
+  if (const auto* variable = std::get_if<Variable>(&kind)) return variable->subtype;
+  if (const auto* port = std::get_if<PortS>(&kind)) return port->subtype;
+  if (const auto* file = std::get_if<FileS>(&kind)) return file->subtype;
   // An object's alias whose subtype is written: only an object's alias may write one.
   if (const auto* alias = std::get_if<AliasS>(&kind); alias && alias->alias->aliasType) return alias->alias->aliasType;
   return nullptr;

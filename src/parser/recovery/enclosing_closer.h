@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "parser/kernel/parser.h"
+#include "parser/lexical/closers.h"
+
+namespace corvane::parser {
+
+// A closer or a branch word of a construct around the statements being read ("end process" in a
+// loop, "elsif" in a loop of an if branch, "when" in an if of a case alternative) ends the
+// statements opened inside it: each of those records its missing closer once and is closed there,
+// leaving the word to the construct it belongs to. A word inserted before a statement ("loop x :=
+// 1;") then costs one error where its closer was due, not a closer missing at every level.
+
+// The bits of `Parser::openClosers`: one per construct whose statements hold statements, and one
+// each for the branch words that end an if branch's or a case alternative's statements.
+constexpr uint16_t closerBit(Construct c) {
+  return static_cast<uint16_t>(1u << static_cast<unsigned>(c == Construct::MatchingCase ? Construct::Case : c));
+}
+inline constexpr uint16_t kElsifElseBit = 1u << 14;
+inline constexpr uint16_t kWhenBit = 1u << 15;
+
+// While one lives, the words of `bits` end statements inside it (see the bits above).
+class OpenClosers {
+ public:
+  OpenClosers(Parser& p, uint16_t bits) : p_(p), outer_(p.openClosers) { p.openClosers |= bits; }
+  ~OpenClosers() { p_.openClosers = outer_; }
+  OpenClosers(const OpenClosers&) = delete;
+  OpenClosers& operator=(const OpenClosers&) = delete;
+
+ private:
+  Parser& p_;
+  uint16_t outer_;
+};
+
+// Whether a closer or branch word of a construct around the statements being read stands here:
+// "end" and the word of an open construct, or an open branch word. Never consumes.
+bool atEnclosingCloser(Parser& p);
+
+// Whether the statements being read end here for a construct around them (see yieldHere).
+inline bool atYield(const Parser& p) { return p.yieldAt == p.s.off; }
+
+// The statement that failed here without consuming stands at a closer or branch word of a
+// construct around it: its error `e` is recorded, and every list and closer inside that construct
+// ends here. Returns false, changing nothing, where no such word stands.
+bool yieldHere(Parser& p, const Err& e);
+
+// The closer of a statement that holds statements: a broken "end" taken as read (see
+// takeBrokenEnd), the construct's closer, or, where a construct around it takes the words here,
+// nothing: its error is recorded once and the statement is closed where it stands.
+Outcome parseStatementCloser(Parser& p, Construct c, const OwnName& label);
+
+}  // namespace corvane::parser

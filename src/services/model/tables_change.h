@@ -1,0 +1,40 @@
+#pragma once
+
+// Which tables a denotation was found against, and how later tables differ from them: what was
+// found against the tables before still holds for the words that no changed text spells.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "services/project/project_parse_result.h"
+
+namespace corvane::services {
+
+// The tables (the index and the scope tables) a denotation was found against: a word's denotation
+// holds while they are the same.
+struct TablesIdentity {
+  std::weak_ptr<const void> index;
+  std::weak_ptr<const void> scopes;
+
+  bool same(const std::shared_ptr<const void>& otherIndex, const std::shared_ptr<const void>& otherScopes) const;
+  bool same(const TablesIdentity& other) const;
+};
+
+// How tables differ from the tables `from` they were made from: the rows of the files `files` (as
+// their parses name them) are those of other texts. Another file's word may denote otherwise only
+// where it is spelled like a word of those texts, before or after (`keys`: the hashes of their
+// words' keys), or where it denoted a declaration of theirs.
+struct TablesChange {
+  TablesIdentity from;
+  std::vector<std::string> files;  // sorted
+  std::vector<uint32_t> keys;      // sorted, each once
+
+  // Adds the change of a file's rows from those of the parse `before` (none where the file had no
+  // rows of a parse) to those of `after` (none where the file's rows went). False where both are
+  // of one text, which changes nothing.
+  bool add(const ParseResultPtr& before, const ParseResultPtr& after);
+};
+
+}  // namespace corvane::services

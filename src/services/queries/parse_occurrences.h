@@ -1,0 +1,97 @@
+#pragma once
+
+// What every word of one parse denotes, found once against one pair of tables (the index and the
+// scope tables) and kept with the parse: the declarations its words denote, each once by its place
+// (file, line, where its name stands), and for each the words that denote it, in text order. The
+// uses of a declaration in the parse are then read by its place, without resolving a word again.
+// Reserved words name nothing and are left out, and so are the words that denote nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <algorithm>
+#include <vector>
+
+#include "services/editor/editor_records.h"
+#include "services/index/design_index.h"
+#include "services/model/tables_change.h"
+#include "services/denotation/scopes/query_context.h"
+#include "services/scope/scope_tables.h"
+
+namespace corvane::services {
+
+class ParseOccurrences {
+ public:
+  // A declaration that words of the parse denote, and where its words stand in the table.
+  struct Denoted {
+    uint32_t line;  // the declaration's, from 1
+    NamePlace name;
+    uint32_t first;  // its words are those from `first` to the next declaration's
+  };
+
+  // The table of the words at `begins` (text order), each denoting `denotations[at]` (of the same
+  // count), made against `tables` for the text read as the file `file`.
+  ParseOccurrences(std::string file, TablesIdentity tables, std::vector<uint32_t> begins,
+                   const std::vector<Loc>& denotations, const std::vector<uint32_t>& at);
+
+  const std::string& file() const { return file_; }
+  const TablesIdentity& tables() const { return tables_; }
+
+  // Calls `visit(name, words)` for each declaration on line `line` of the file `file`, `words` where
+  // the words that denote it begin, in text order.
+  template <class Visit>
+  void forEachOnLine(const std::string& file, int64_t line, Visit&& visit) const {
+    const std::span<const Denoted> ofFile = denotedIn(file);
+    if (line <= 0 || line > UINT32_MAX) return;
+    auto before = [](const Denoted& denoted, uint32_t place) { return denoted.line < place; };
+    for (auto it = std::lower_bound(ofFile.begin(), ofFile.end(), static_cast<uint32_t>(line), before);
+         it != ofFile.end() && it->line == line; ++it)
+      visit(it->name, wordsOf(*it));
+  }
+
+  // Calls `visit(file, denoted, words)` for each declaration.
+  template <class Visit>
+  void forEachDenoted(Visit&& visit) const {
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+      const std::size_t end = i + 1 < files_.size() ? files_[i + 1].first : denoted_.size();
+      for (std::size_t k = files_[i].first; k < end; ++k) visit(*files_[i].file, denoted_[k], wordsOf(denoted_[k]));
+    }
+  }
+
+  std::size_t heldBytes() const;
+
+ private:
+  // The declarations of one file: from `first` to the next file's.
+  struct FileDenoted {
+    const std::string* file;  // interned: one string for every table
+    uint32_t first;
+  };
+  std::span<const Denoted> denotedIn(const std::string& file) const;
+  std::span<const uint32_t> wordsOf(const Denoted& denoted) const;
+
+  std::string file_;
+  TablesIdentity tables_;
+  std::vector<FileDenoted> files_;  // by their strings' addresses
+  std::vector<Denoted> denoted_;    // by file, then line and name
+  std::vector<uint32_t> words_;     // where each word begins, by declaration, each's in text order
+};
+
+// The table kept with `parse`, if one is made, else that of the parse it shares one with.
+std::shared_ptr<const ParseOccurrences> keptOccurrences(const parser::ParseResult& parse);
+// Lets `parse` read the table of `same`, a parse of the same text, once it is made and while
+// `same` lives.
+void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& same);
+
+// Resolves every word of `parse` (a parse the index keeps) against the tables `index` and
+// `scopes`, read as the file `file`, as a references request resolves each, and keeps the table
+// with the parse. Calls `between()` between runs of words; stops, keeping nothing, when it
+// returns false.
+void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+                     const std::shared_ptr<const ScopeTables>& scopes, const ParseResultPtr& parse,
+                     const std::string& file, const std::function<bool()>& between);
+
+}  // namespace corvane::services
