@@ -56,6 +56,17 @@ struct ParseResult {
   }
   // Lets the table told apart by `key` go: a reader after that makes it again.
   void releaseDerived(const void* key) const { derived_.release(key); }
+  // That table if it is made; else null, and `beingMade` tells whether a reader is making it now.
+  std::shared_ptr<const void> derivedIfMade(const void* key, bool& beingMade) const {
+    return derived_.made(key, beingMade);
+  }
+  // Marks that table as being made by the caller from now on, who makes it next (on any thread)
+  // with `makeClaimed` or gives it up with `unclaim`; true where it was neither made nor being made.
+  bool claimDerived(const void* key) const { return derived_.claim(key); }
+  void makeClaimed(const void* key, const std::function<std::shared_ptr<const void>()>& make) const {
+    derived_.makeClaimed(key, make);
+  }
+  void unclaim(const void* key) const { derived_.unclaim(key); }
 
  private:
   mutable std::atomic<const text::LineIndex*> lines_{nullptr};

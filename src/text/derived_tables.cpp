@@ -42,6 +42,51 @@ void DerivedTables::release(const void* key) const {
   released = std::move(slot->table);
 }
 
+std::shared_ptr<const void> DerivedTables::made(const void* key, bool& beingMade) const {
+  std::shared_lock lock(mutex_);
+  const Table* slot = find(key);
+  const State state = slot ? slot->state.load(std::memory_order_acquire) : kEmpty;
+  beingMade = state == kMaking;
+  return state == kMade ? slot->table : nullptr;
+}
+
+void DerivedTables::keep(Table& slot, const std::shared_ptr<const void>& table) {
+  slot.table = table;
+  slot.state.store(kMade, std::memory_order_release);
+  slot.state.notify_all();
+}
+
+void DerivedTables::giveUp(Table& slot) {
+  slot.state.store(kEmpty, std::memory_order_release);
+  slot.state.notify_all();
+}
+
+bool DerivedTables::claimSlot(Table& slot) {
+  State empty = kEmpty;
+  return slot.state.compare_exchange_strong(empty, kMaking, std::memory_order_acquire);
+}
+
+std::shared_ptr<const void> DerivedTables::makeInto(Table& slot,
+                                                    const std::function<std::shared_ptr<const void>()>& make) {
+  std::shared_ptr<const void> made;
+  try {
+    made = make();
+  } catch (...) {
+    giveUp(slot);
+    throw;
+  }
+  keep(slot, made);
+  return made;
+}
+
+bool DerivedTables::claim(const void* key) const { return claimSlot(slotOf(key)); }
+
+void DerivedTables::makeClaimed(const void* key, const std::function<std::shared_ptr<const void>()>& make) const {
+  makeInto(slotOf(key), make);
+}
+
+void DerivedTables::unclaim(const void* key) const { giveUp(slotOf(key)); }
+
 std::shared_ptr<const void> DerivedTables::get(const void* key,
                                                const std::function<std::shared_ptr<const void>()>& make) const {
   {
@@ -49,22 +94,14 @@ std::shared_ptr<const void> DerivedTables::get(const void* key,
     if (Table* found = find(key); found && found->state.load(std::memory_order_acquire) == kMade) return found->table;
   }
   Table* slot = &slotOf(key);
-  auto claimed = [&] {
-    State empty = kEmpty;
-    return slot->state.compare_exchange_strong(empty, kMaking, std::memory_order_acquire);
-  };
-  auto keep = [&](std::shared_ptr<const void> table) {
-    slot->table = std::move(table);
-    slot->state.store(kMade, std::memory_order_release);
-    slot->state.notify_all();
-  };
+  auto claimed = [&] { return claimSlot(*slot); };
   std::shared_ptr<const void> made;
   if (workingAhead) {
     // Made outside every lock; kept only where no reader is making it, and never waited for.
     if (madeTable(*slot, made)) return made;
     std::shared_ptr<const void> table = make();
     if (claimed()) {
-      keep(table);
+      keep(*slot, table);
       return table;
     }
     return madeTable(*slot, made) ? made : table;
@@ -80,15 +117,7 @@ std::shared_ptr<const void> DerivedTables::get(const void* key,
       continue;
     }
     if (!claimed()) continue;
-    try {
-      made = make();
-    } catch (...) {
-      slot->state.store(kEmpty, std::memory_order_release);
-      slot->state.notify_all();
-      throw;
-    }
-    keep(made);
-    return made;
+    return makeInto(*slot, make);
   }
 }
 

@@ -95,5 +95,39 @@ TEST(DerivedTables, ATableLetGoIsMadeAgainByTheNextReader) {
   EXPECT_EQ(valueOf(tables.get(&kOther, [] { return tableOf(5); })), 2);
 }
 
+// A claimed table is being made from the claim on: a reader that asks for it waits for the claimer
+// to make it, and one that only looks finds it being made; given up, the next reader makes it.
+TEST(DerivedTables, AClaimedTableIsBeingMadeUntilItsClaimerMakesOrGivesItUp) {
+  DerivedTables tables;
+  bool beingMade = false;
+  EXPECT_EQ(tables.made(&kKey, beingMade), nullptr);
+  EXPECT_FALSE(beingMade);
+  ASSERT_TRUE(tables.claim(&kKey));
+  EXPECT_FALSE(tables.claim(&kKey));
+  EXPECT_EQ(tables.made(&kKey, beingMade), nullptr);
+  EXPECT_TRUE(beingMade);
+  std::promise<void> asking;
+  auto read = std::async(std::launch::async, [&] {
+    asking.set_value();
+    return valueOf(tables.get(&kKey, [] { return tableOf(2); }));
+  });
+  asking.get_future().wait();
+  tables.makeClaimed(&kKey, [] { return tableOf(1); });
+  EXPECT_EQ(read.get(), 1);
+  EXPECT_EQ(valueOf(tables.made(&kKey, beingMade)), 1);
+  EXPECT_FALSE(beingMade);
+  EXPECT_FALSE(tables.claim(&kKey));
+
+  constexpr char kGivenUp = 0;
+  ASSERT_TRUE(tables.claim(&kGivenUp));
+  tables.unclaim(&kGivenUp);
+  EXPECT_EQ(valueOf(tables.get(&kGivenUp, [] { return tableOf(3); })), 3);
+  constexpr char kThrows = 0;
+  ASSERT_TRUE(tables.claim(&kThrows));
+  EXPECT_THROW(tables.makeClaimed(&kThrows, []() -> std::shared_ptr<const void> { throw std::runtime_error("no"); }),
+               std::runtime_error);
+  EXPECT_EQ(valueOf(tables.get(&kThrows, [] { return tableOf(4); })), 4);
+}
+
 }  // namespace
 }  // namespace corvane::text

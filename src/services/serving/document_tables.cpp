@@ -345,10 +345,16 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
   // the next one begins.
   auto given = std::make_shared<ParseResultPtr>(std::move(parse));
   try {
-    PooledStackThread preparing([this, uri, ofText = text, &parse, given,
+    // Claimed before the findings go out: a request that comes at once reads a name at a time
+    // around the units' declarations rather than make them again.
+    auto claimed = std::make_shared<UnitPartSymbols>(**given);
+    PooledStackThread preparing([this, uri, ofText = text, &parse, given, claimed = std::move(claimed),
                                  held = std::optional<RequestText>(indexed)]() mutable {
       ParseResultPtr parsed = std::move(*given);
       try {
+        // First and alone, as every request reads them first: the rest would slow them down.
+        keptBlockComments(*held);
+        claimed->makeUses();
         PooledStackThread rows([&parsed] {
           try {
             keepOpenTextRows(*parsed);
@@ -356,11 +362,13 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
             // Then made by the first request that reads them.
           }
         });
-        keptBlockComments(*held);
-        keepUnitPartSymbols(*parsed);
+        // Given up, should what follows throw, before the rows' thread is joined: it may wait for them.
+        const std::shared_ptr<UnitPartSymbols> parts = std::move(claimed);
+        parts->make();
       } catch (...) {
         // Likewise.
       }
+      claimed.reset();  // before the parse it claimed from may go
       held.reset();
       {
         std::lock_guard lock(mutex_);

@@ -8,6 +8,9 @@
 
 namespace corvane::services {
 
+// Whether a symbol is made of `name` at `site`: of every name unless the site asks for one key.
+bool declaresName(const DeclarationSite& site, std::string_view name);
+
 // The symbol of `name`, a view into the site's text, declared by the item at `site`.
 Symbol declaredSymbol(const DeclarationSite& site, std::string_view name, SymbolKind kind);
 

@@ -13,7 +13,8 @@ using namespace syntax;
 
 SymbolList single(std::string_view name, const DeclarationSite& site, SymbolKind kind) {
   SymbolList symbols;
-  symbols.emplace_back(parser::nameKey(name), declaredSymbol(site, name, std::move(kind)));
+  if (declaresName(site, name))
+    symbols.emplace_back(parser::nameKey(name), declaredSymbol(site, name, std::move(kind)));
   return symbols;
 }
 
@@ -23,7 +24,7 @@ SymbolList subtypeSymbols(const DeclarationSite& site, const SubTypeDecl& subtyp
 
 SymbolList variableSymbols(const DeclarationSite& site, const VariableDecl& variable, bool shared) {
   SymbolList symbols;
-  symbols.reserve(variable.variableNames.size());
+  if (site.only.empty()) symbols.reserve(variable.variableNames.size());
   appendNameSymbols(symbols, site, variable.variableNames,
                     Variable{&variable.variableType, variable.variableDefault, {}, shared});
   return symbols;

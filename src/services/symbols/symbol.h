@@ -36,9 +36,15 @@ inline FilePosition filePosition(std::string_view file, const syntax::SourcePos&
 // which the item's names are views into: what the symbols it declares are made from. No placer:
 // where the names stand is not known.
 struct DeclarationSite {
+  DeclarationSite(std::string_view file, NamePlacer* names, syntax::SourcePos start, std::string_view only = {})
+      : file(file), names(names), start(start), only(only) {}
+
   std::string_view file;
   NamePlacer* names;
   syntax::SourcePos start;
+  // When not empty, the key of the one name asked for: no symbol is made of a name of another key,
+  // as a lookup of one name among a large part's declarations needs none of them.
+  std::string_view only;
 
   FilePosition position() const { return filePosition(file, start); }
 };

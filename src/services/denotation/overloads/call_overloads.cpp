@@ -410,7 +410,7 @@ bool inLastingTable(const VisibleSymbols& visible, const Symbol* symbol) {
   auto holds = [&](const SymbolTable* table) { return table && table->holds(symbol); };
   for (const PackageScope& scope : visible.packages)
     if (holds(scope.declaration) || holds(scope.body)) return true;
-  if (holds(visible.part.get()) || holds(visible.labels.get())) return true;
+  if ((visible.part && visible.part->tableHolds(symbol)) || holds(visible.labels.get())) return true;
   return std::any_of(visible.regions.begin(), visible.regions.end(), [&](const RegionNames& region) {
     return holds(region.declared.get()) || holds(region.labels.get());
   });

@@ -114,6 +114,7 @@ SymbolList entityInterface(std::string_view file, std::string_view text, const s
   return symbols;
 }
 
+
 // The declarative part of an entity.
 std::shared_ptr<const KeptDeclarations> entityPart(const parser::ParseResult& parse, const syntax::Entity& entity) {
   return keptDeclarations(parse, entityItems(parse, entity)->items);
@@ -150,17 +151,15 @@ std::optional<std::pair<std::string, Symbol>> unitNameSymbol(const parser::Parse
   return std::pair{std::move(key), declaredSymbol(DeclarationSite{parse.fileName, &names, start}, name, kind)};
 }
 
-// The declarative part of an entity, a package, a package body or an architecture; none for other
-// units.
-std::shared_ptr<const KeptDeclarations> unitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit) {
-  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) return entityPart(parse, entity->entity);
-  if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit))
-    return keptDeclarations(parse, architecture->architecture.archDecls.value);
-  if (const auto* package = std::get_if<syntax::PackageTop>(&unit))
-    return keptDeclarations(parse, package->package.packageDecls);
+// Calls `take` with the items of the declarative part of an entity, a package, a package body or
+// an architecture; not for other units.
+template <class Take>
+void withUnitPart(const parser::ParseResult& parse, const syntax::DesignUnit& unit, Take&& take) {
+  if (const auto* entity = std::get_if<syntax::EntityTop>(&unit)) take(entityItems(parse, entity->entity)->items);
+  if (const auto* architecture = std::get_if<syntax::ArchTop>(&unit)) take(architecture->architecture.archDecls.value);
+  if (const auto* package = std::get_if<syntax::PackageTop>(&unit)) take(package->package.packageDecls);
   if (const auto* packageBody = std::get_if<syntax::PackageBodyTop>(&unit))
-    return keptDeclarations(parse, packageBody->packageBody.packageBodyDecls);
-  return nullptr;
+    take(packageBody->packageBody.packageBodyDecls);
 }
 
 // Subprograms and enumeration literals may be overloaded: a namesake of them further out stays
@@ -242,7 +241,8 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   }
   // The unit's declarative part, its labels and the rest of its own declarations are one tier.
   if (!found.closed()) {
-    if (part) addOwn(*part);
+    if (part)
+      for (const Symbol& symbol : part->find(key)) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
     if (labels) addOwn(*labels);
     addOwn(local);
     found.endTier();
@@ -263,7 +263,7 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
 
 void VisibleSymbols::forEachLocal(const std::function<bool(std::string_view, const Symbol&)>& visit) const {
   static const SymbolTable kNone;
-  const SymbolTable& first = part ? *part : kNone;
+  const SymbolTable& first = part ? part->table() : kNone;
   auto a = first.begin();
   auto b = local.begin();
   auto each = [&](std::string_view key, const auto& symbols) {
@@ -319,7 +319,7 @@ std::map<std::string, std::vector<VisibleEntry>> VisibleSymbols::all(std::string
     if (region->labels) addOwn(*region->labels);
     endTier();
   }
-  if (part) addOwn(*part);
+  if (part) addOwn(part->table());
   if (labels) addOwn(*labels);
   addOwn(local);
   endTier();
@@ -386,13 +386,45 @@ std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::st
   return std::nullopt;
 }
 
-void keepUnitPartSymbols(const parser::ParseResult& parse) {
+UnitPartSymbols::UnitPartSymbols(const parser::ParseResult& parse) : parse_(parse) {
   if (!parse.succeeded()) return;
-  for (const auto& item : parse.designFile) {
-    unitPart(parse, item.value.designUnit.value);
-    if (const auto* architecture = std::get_if<syntax::ArchTop>(&item.value.designUnit.value))
-      keptLabels(parse, architecture->architecture.archStatements);
+  // A unit has one part at most: room for all, so that no claim is made that the list could not hold.
+  claimed_.reserve(parse.designFile.size());
+  try {
+    for (const auto& item : parse.designFile)
+      withUnitPart(parse, item.value.designUnit.value, [&](const auto& items) {
+        if (std::size(items) == 0) return;
+        // Made before the claim, and moved in without a throw: a claim is never left behind.
+        Claimed part{&items, [&parse, &items] { keptPartUses(parse, items); },
+                     [&parse, &items] { return madeDeclarations(parse, items); }};
+        if (parse.claimDerived(&items)) claimed_.push_back(std::move(part));
+      });
+  } catch (...) {
+    // A claim that throws (no room for its slot) is none; those before it are given up.
+    for (const Claimed& part : claimed_) parse.unclaim(part.key);
+    throw;
   }
+}
+
+UnitPartSymbols::~UnitPartSymbols() {
+  for (std::size_t i = next_; i < claimed_.size(); ++i) parse_.unclaim(claimed_[i].key);
+}
+
+void UnitPartSymbols::makeUses() {
+  for (std::size_t i = next_; i < claimed_.size(); ++i) claimed_[i].uses();
+}
+
+void UnitPartSymbols::make() {
+  makeUses();
+  while (next_ < claimed_.size()) {
+    // Counted before it is made: once made, or given up should it throw, the claim is no longer ours.
+    const Claimed& part = claimed_[next_++];
+    parse_.makeClaimed(part.key, part.table);
+  }
+  if (!parse_.succeeded()) return;
+  for (const auto& item : parse_.designFile)
+    if (const auto* architecture = std::get_if<syntax::ArchTop>(&item.value.designUnit.value))
+      keptLabels(parse_, architecture->architecture.archStatements);
 }
 
 namespace {
@@ -524,11 +556,11 @@ UnitSight unitSight(const QueryContext& ide, const Database& index, const std::s
     resolved.ownPackage = UnitKey{*library.key(), parser::nameKey(package->package.packageName.value)};
   // The use clauses of the unit's declarative part and of the regions around the cursor open their
   // packages beside the context clause's (a package opened twice is offered once, as elsewhere).
-  const std::shared_ptr<const KeptDeclarations> part = unitPart(*resolved.parse, *unit.unit);
-  if (part) {
-    for (const syntax::Use* clause : part->uses) openPackage(index, resolved, *clause);
-    regionUses.insert(regionUses.end(), part->uses.begin(), part->uses.end());
-    visible.part = std::shared_ptr<const SymbolTable>(part, &part->symbols);
+  withUnitPart(*resolved.parse, *unit.unit,
+               [&](const auto& items) { visible.part = PartDeclarations::of(*resolved.parse, items); });
+  if (visible.part) {
+    for (const syntax::Use* clause : visible.part->uses()) openPackage(index, resolved, *clause);
+    regionUses.insert(regionUses.end(), visible.part->uses().begin(), visible.part->uses().end());
   }
   if (auto standard = standardPackageScope(index)) {
     const std::string* own = namesStandardPackage(*unit.unit) ? library.key() : nullptr;

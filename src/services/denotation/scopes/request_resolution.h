@@ -27,6 +27,7 @@
 #include "services/denotation/scopes/query_context.h"
 #include "services/denotation/scopes/declarative_regions.h"
 #include "services/denotation/scopes/visible_names.h"
+#include "services/index/kept_declarations.h"
 
 namespace corvane::services {
 
@@ -49,7 +50,7 @@ class VisibleSymbols : public NameLookup {
   // for the parse and shared by the requests on it, and `local`, the others (the unit's own name,
   // an entity's interface, an architecture's entity's interface and declarations); under one name
   // the part's come first, then the labels.
-  std::shared_ptr<const SymbolTable> part;
+  std::shared_ptr<const PartDeclarations> part;
   std::shared_ptr<const SymbolTable> labels;
   PackageSymbols local;
   // The regions inside the unit that enclose the cursor, outermost first.
@@ -140,10 +141,35 @@ using Resolution = std::variant<std::string, ResolvedRequest>;
 // The key of the library that the requested file belongs to, when one does.
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file);
 
-// Makes the symbols of each unit's declarative part and of an architecture's labels that the
-// resolution reads, and keeps them with the parse: what a request on a large text would otherwise
-// make first.
-void keepUnitPartSymbols(const parser::ParseResult& parse);
+// The symbols of each unit's declarative part and of an architecture's labels that the resolution
+// reads, made ahead of the requests and kept with the parse: what a request on a large text would
+// otherwise make first. The parts' tables are marked as being made from the moment one is
+// constructed, so that a request that comes before `make` has made them reads around them (a name
+// at a time) rather than make them itself; those not made when it goes are given up to the readers.
+// It must not outlive the parse.
+class UnitPartSymbols {
+ public:
+  explicit UnitPartSymbols(const parser::ParseResult& parse);
+  ~UnitPartSymbols();
+  UnitPartSymbols(const UnitPartSymbols&) = delete;
+  UnitPartSymbols& operator=(const UnitPartSymbols&) = delete;
+
+  // The parts' use clauses, which every request reads first; then `make` makes the rest.
+  void makeUses();
+  void make();
+
+ private:
+  const parser::ParseResult& parse_;
+  // A part claimed: what makes its table, and first its use clauses, which every request reads.
+  struct Claimed {
+    const void* key;
+    std::function<void()> uses;
+    std::function<std::shared_ptr<const void>()> table;
+  };
+  // Those from `next_` on are not made yet.
+  std::vector<Claimed> claimed_;
+  std::size_t next_ = 0;
+};
 
 // Where the caller's descent of the tree found the request's cursor in the parse: its byte offset
 // in the parse's text, the item of the file that holds it and the chain of locations down to it.

@@ -35,8 +35,8 @@ bool sameRegion(const RegionNames& a, const RegionNames& b) {
 bool sameSight(const ResolvedRequest& a, const ResolvedRequest& b) {
   const VisibleSymbols& x = a.visibleSymbols;
   const VisibleSymbols& y = b.visibleSymbols;
-  return a.parse == b.parse && a.libraryKey == b.libraryKey && x.standard == y.standard && x.part == y.part &&
-         x.labels == y.labels &&
+  return a.parse == b.parse && a.libraryKey == b.libraryKey && x.standard == y.standard &&
+         samePart(x.part.get(), y.part.get()) && x.labels == y.labels &&
          std::equal(x.packages.begin(), x.packages.end(), y.packages.begin(), y.packages.end(), sameScope) &&
          std::equal(x.regions.begin(), x.regions.end(), y.regions.begin(), y.regions.end(), sameRegion) &&
          x.libraries == y.libraries && sameSymbols(x.local, y.local);

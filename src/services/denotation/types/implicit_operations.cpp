@@ -171,7 +171,7 @@ void forEachVisibleType(const VisibleSymbols& visible, Visit visit) {
     own(&region->own);
     own(region->declared.get());
   }
-  own(visible.part.get());
+  own(visible.part ? &visible.part->table() : nullptr);
   own(&visible.local);
   std::vector<VisibleEntry> entries;
   for (const PackageScope& scope : visible.packages) {
