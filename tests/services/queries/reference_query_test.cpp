@@ -235,7 +235,15 @@ class FreshProject : public ReferenceProject {
  public:
   explicit FreshProject(const std::vector<std::pair<std::string, std::string>>& texts) { load(texts); }
   void TestBody() override {}
+  using ReferenceProject::makeOccurrenceTables;
   using ReferenceProject::referencesIn;
+
+  // The tables after `file` is changed on disk to `text`, as the watcher applies it.
+  QueryTables changedOnDisk(const std::string& file, const std::string& text) {
+    dir_.write(file, text);
+    projectModelCallbacks(model_).onFileModified("lib_a", file, parser::runDesignFileParser(file, text));
+    return *OpenTextTables(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {})).modelTables();
+  }
 };
 
 // A file changed on disk, as the watcher applies it: what was resolved ahead in the other files
@@ -280,6 +288,59 @@ TEST_F(UnitReferences, ReadTheWordsResolvedAhead) {
   EXPECT_EQ(references(0, 0, 8, package), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
   EXPECT_EQ(references(3, 0, 7, entity), V{});
   EXPECT_EQ(package.resolved + entity.resolved, 0u);
+}
+
+// A package that gains or loses a type between two texts: a call in another file that never spells
+// a word of the package comes to denote an operation of the type, or stops denoting one, and its
+// uses are those of a project loaded with the new text.
+TEST(ReferencesResolvedAhead, FollowAnOperationThatAChangedFilesTypeDeclaresWithoutWritingIt) {
+  const std::string words =
+      "package words is\n"
+      "  type word is range 0 to 7;\n"
+      "end package;\n";
+  const std::string subtyped =
+      "use work.words.all;\n"
+      "package kinds is\n"
+      "  subtype level is word;\n"
+      "end package;\n";
+  const std::string typed =
+      "use work.words.all;\n"
+      "package kinds is\n"
+      "  type level is range 0 to 3;\n"
+      "end package;\n";
+  const std::string user =
+      "use work.words.all;\n"                       // 1
+      "use work.kinds.all;\n"                       // 2
+      "entity user is\n"                            // 3
+      "end entity;\n"                               // 4
+      "architecture rtl of user is\n"               // 5
+      "  signal w : word;\n"                        // 6
+      "  signal l : level;\n"                       // 7
+      "begin\n"                                     // 8
+      "  assert to_string(w) = to_string(l);\n"     // 9
+      "end architecture;\n";                        // 10
+  struct Case {
+    const char* what;
+    const std::string& before;
+    const std::string& after;
+  };
+  for (const Case& c : {Case{"the package gains a type", subtyped, typed},
+                        Case{"the package loses a type", typed, subtyped}}) {
+    auto project = [&](const std::string& kinds) {
+      return std::vector<std::pair<std::string, std::string>>{
+          {"a/words.vhd", words}, {"a/kinds.vhd", kinds}, {"a/user.vhd", user}};
+    };
+    FreshProject carried(project(c.before));
+    carried.makeOccurrenceTables();
+    const QueryTables tables = carried.changedOnDisk("a/kinds.vhd", c.after);
+    FreshProject fresh(project(c.after));
+    for (const int64_t column : {9, 25}) {
+      ReferenceWork work;
+      EXPECT_EQ(carried.referencesIn("a/user.vhd", user, 8, column, &work, tables),
+                fresh.referencesIn("a/user.vhd", user, 8, column, nullptr))
+          << c.what << ", column " << column;
+    }
+  }
 }
 
 // An instance's name that the tables record for the entity but that names a component is no use of
