@@ -32,6 +32,10 @@ struct TablesChange {
   std::vector<std::string> files;  // sorted
   std::vector<uint32_t> keys;      // sorted, each once
   bool types = false;
+  // How many of the model's updates it records; `edited`: it also records an editor's texts. A
+  // change of more updates of the model, unedited, holds all that one of fewer holds.
+  uint64_t updates = 0;
+  bool edited = false;
 
   // Adds the change of a file's rows from those of the parse `before` (none where the file had no
   // rows of a parse) to those of `after` (none where the file's rows went). False where both are
