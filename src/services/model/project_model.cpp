@@ -37,7 +37,7 @@ DesignFileCallbacks changeRecords(ProjectModel& model) {
     const ParseResultPtr before = heldParseOf(*model.index.load(), key);
     model.changes.update([&](const TablesChange& current) {
       TablesChange next = current;
-      next.add(before, after);
+      if (next.add(before, after)) ++next.updates;
       return next;
     });
   };

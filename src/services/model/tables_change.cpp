@@ -33,7 +33,10 @@ bool TablesChange::add(const ParseResultPtr& before, const ParseResultPtr& after
   for (const ParseResultPtr& parse : {before, after}) {
     if (!parse || !parse->text) continue;
     files.insert(std::lower_bound(files.begin(), files.end(), parse->fileName), parse->fileName);
-    const std::vector<uint32_t>& words = wordKeysOf(*parse).hashes();
+    const WordKeys& keysOfText = wordKeysOf(*parse);
+    // Told by the reserved word every type declaration writes.
+    types = types || keysOfText.mayHold("type");
+    const std::vector<uint32_t>& words = keysOfText.hashes();
     merged.clear();
     std::set_union(keys.begin(), keys.end(), words.begin(), words.end(), std::back_inserter(merged));
     keys.swap(merged);

@@ -25,11 +25,17 @@ struct TablesIdentity {
 // How tables differ from the tables `from` they were made from: the rows of the files `files` (as
 // their parses name them) are those of other texts. Another file's word may denote otherwise only
 // where it is spelled like a word of those texts, before or after (`keys`: the hashes of their
-// words' keys), or where it denoted a declaration of theirs.
+// words' keys), where it denoted a declaration of theirs, or, where one of those texts declares a
+// type (`types`), where it names an operation that a type declares without writing it.
 struct TablesChange {
   TablesIdentity from;
   std::vector<std::string> files;  // sorted
   std::vector<uint32_t> keys;      // sorted, each once
+  bool types = false;
+  // How many of the model's updates it records; `edited`: it also records an editor's texts. A
+  // change of more updates of the model, unedited, holds all that one of fewer holds.
+  uint64_t updates = 0;
+  bool edited = false;
 
   // Adds the change of a file's rows from those of the parse `before` (none where the file had no
   // rows of a parse) to those of `after` (none where the file's rows went). False where both are

@@ -54,6 +54,8 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     // A parse of the same text reads the table of what the words of the one before denote.
     if (ParseResultPtr held = heldParseOf(index, key); !change.add(held, file->parse))
       shareOccurrences(*file->parse, held);
+    else
+      change.edited = true;
     // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
     index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);

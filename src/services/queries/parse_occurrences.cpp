@@ -9,10 +9,13 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
 #include "services/cursor/text_pieces.h"
+#include "services/cursor/word_places.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/denotation/scopes/request_resolution.h"
+#include "services/denotation/types/implicit_operations.h"
 #include "services/denotation/types/kept_implicit_operations.h"
 
 namespace corvane::services {
@@ -75,11 +78,96 @@ struct LocHash {
   }
 };
 
+
+// The words of `code` that may name a declaration (all but the reserved ones), where each begins.
+std::vector<uint32_t> namingWords(std::string_view code) {
+  std::vector<uint32_t> spelled;
+  forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
+    if (piece == TextPiece::Word && !parser::isReservedIn(parser::ReservedSet::Identifiers,
+                                                          code.substr(begin, end - begin)))
+      spelled.push_back(static_cast<uint32_t>(begin));
+    return true;
+  });
+  return spelled;
+}
+
+// What words of a parse denote, gathered for its table: each declaration once.
+struct Found {
+  std::vector<uint32_t> begins;
+  std::vector<uint32_t> at;
+  std::vector<Loc> denotations;
+  std::unordered_map<Loc, uint32_t, LocHash> known;
+
+  void add(uint32_t begin, Loc denotation) {
+    auto [found, added] = known.try_emplace(denotation, static_cast<uint32_t>(denotations.size()));
+    if (added) denotations.push_back(std::move(denotation));
+    begins.push_back(begin);
+    at.push_back(found->second);
+  }
+
+  // The table of them, its words in text order.
+  std::shared_ptr<const ParseOccurrences> table(const std::string& file, TablesIdentity tables,
+                                                std::shared_ptr<const TablesChange> change) {
+    if (!std::is_sorted(begins.begin(), begins.end())) {
+      std::vector<uint32_t> order(begins.size());
+      std::iota(order.begin(), order.end(), 0);
+      std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return begins[a] < begins[b]; });
+      std::vector<uint32_t> sortedBegins;
+      std::vector<uint32_t> sortedAt;
+      for (uint32_t each : order) {
+        sortedBegins.push_back(begins[each]);
+        sortedAt.push_back(at[each]);
+      }
+      begins.swap(sortedBegins);
+      at.swap(sortedAt);
+    }
+    return std::make_shared<const ParseOccurrences>(file, std::move(tables), std::move(begins), denotations, at,
+                                                    std::move(change));
+  }
+};
+
+// Resolves the words of `parse` at `spelled` against `index` and `scopes`, the text read as
+// `file`, into `found`; false when `between()` said to stop.
+bool resolveInto(Found& found, const QueryContext& ide, const Database& index, const ScopeTables& scopes,
+                 const ParseResultPtr& parse, const std::string& file, const std::vector<uint32_t>& spelled,
+                 const std::function<bool()>& between) {
+  const RequestText text(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+  for (std::size_t run = 0; run < spelled.size(); run += kWordsPerRun) {
+    if (!between()) return false;
+    // Neighbouring words mostly stand in one unit and see alike, as a references request's runs.
+    const UnitSightsKept units;
+    const ImplicitOperationsKept implicit;
+    for (std::size_t i = run; i < std::min(spelled.size(), run + kWordsPerRun); ++i) {
+      std::optional<Loc> denotation =
+          occurrenceDenotation(ide, scopes, index, occurrenceAt(file, text, spelled[i]), parse);
+      if (denotation) found.add(spelled[i], std::move(*denotation));
+    }
+  }
+  return true;
+}
+
+// Whether a word written `word` may denote otherwise after `change`, whatever it denoted before.
+bool mayNowDenoteOtherwise(const TablesChange& change, std::string_view word) {
+  if (std::binary_search(change.keys.begin(), change.keys.end(), WordPlaces::hashOfWord(word))) return true;
+  constexpr std::size_t kLongestOperationName = 10;  // `deallocate`, `file_close`
+  return change.types && word.size() <= kLongestOperationName && namesImplicitOperation(parser::nameKey(word));
+}
+
+bool usable(const ParseResultPtr& parse, const std::shared_ptr<const Database>& index,
+            const std::shared_ptr<const ScopeTables>& scopes) {
+  return parse && parse->succeeded() && parse->text && index && scopes && parse->text->size() <= UINT32_MAX;
+}
+
+void keep(const ParseResultPtr& parse, std::shared_ptr<const ParseOccurrences> table) {
+  slotOf(*parse).table.store(std::move(table), std::memory_order_release);
+}
+
 }  // namespace
 
 ParseOccurrences::ParseOccurrences(std::string file, TablesIdentity tables, std::vector<uint32_t> begins,
-                                   const std::vector<Loc>& denotations, const std::vector<uint32_t>& at)
-    : file_(std::move(file)), tables_(std::move(tables)), words_(begins.size()) {
+                                   const std::vector<Loc>& denotations, const std::vector<uint32_t>& at,
+                                   std::shared_ptr<const TablesChange> change)
+    : file_(std::move(file)), tables_(std::move(tables)), change_(std::move(change)), words_(begins.size()) {
   std::vector<const std::string*> files;
   files.reserve(denotations.size());
   for (const Loc& denotation : denotations) files.push_back(internedFileName(denotation.locFName));
@@ -140,42 +228,70 @@ void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& sa
   if (same && same.get() != &parse) slotOf(parse).sameText.store(same, std::memory_order_release);
 }
 
+bool carriesOver(const ParseOccurrences& table, const TablesChange* change) {
+  if (!change) return false;
+  const TablesChange* made = table.change().get();
+  if (!made) return change->from.same(table.tables());
+  return change->from.same(made->from) && !made->edited && made->updates <= change->updates;
+}
+
+bool leavesAlone(const TablesChange& change, std::string_view key, const std::string& declaredIn) {
+  return !std::binary_search(change.keys.begin(), change.keys.end(), WordPlaces::hashOfKey(key)) &&
+         !std::binary_search(change.files.begin(), change.files.end(), declaredIn) &&
+         !(change.types && namesImplicitOperation(key));
+}
+
 void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
                      const std::shared_ptr<const ScopeTables>& scopes, const ParseResultPtr& parse,
                      const std::string& file, const std::function<bool()>& between) {
-  if (!parse || !parse->succeeded() || !parse->text || !index || !scopes) return;
+  if (!usable(parse, index, scopes)) return;
+  Found found;
+  if (resolveInto(found, ide, *index, *scopes, parse, file, namingWords(*parse->text), between))
+    keep(parse, found.table(file, TablesIdentity{index, scopes}, nullptr));
+}
+
+void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+                        const std::shared_ptr<const ScopeTables>& scopes,
+                        const std::shared_ptr<const TablesChange>& change, const ParseResultPtr& parse,
+                        const std::string& file, const std::function<bool()>& between) {
+  if (!usable(parse, index, scopes)) return;
+  const std::shared_ptr<const ParseOccurrences> before = slotOf(*parse).table.load(std::memory_order_acquire);
+  if (before && before->file() == file && before->tables().same(index, scopes)) return;
   const std::string_view code = *parse->text;
-  if (code.size() > UINT32_MAX) return;
-  std::vector<uint32_t> spelled;
-  forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    if (piece == TextPiece::Word && !parser::isReservedIn(parser::ReservedSet::Identifiers,
-                                                          code.substr(begin, end - begin)))
-      spelled.push_back(static_cast<uint32_t>(begin));
-    return true;
-  });
-  const RequestText text(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
-  std::vector<uint32_t> begins;
-  std::vector<uint32_t> at;
-  std::vector<Loc> denotations;
-  std::unordered_map<Loc, uint32_t, LocHash> known;
-  for (std::size_t run = 0; run < spelled.size(); run += kWordsPerRun) {
-    if (!between()) return;
-    // Neighbouring words mostly stand in one unit and see alike, as a references request's runs.
-    const UnitSightsKept units;
-    const ImplicitOperationsKept implicit;
-    for (std::size_t i = run; i < std::min(spelled.size(), run + kWordsPerRun); ++i) {
-      std::optional<Loc> denotation =
-          occurrenceDenotation(ide, *scopes, *index, occurrenceAt(file, text, spelled[i]), parse);
-      if (!denotation) continue;
-      auto [found, added] = known.try_emplace(*denotation, static_cast<uint32_t>(denotations.size()));
-      if (added) denotations.push_back(std::move(*denotation));
-      begins.push_back(spelled[i]);
-      at.push_back(found->second);
-    }
+  Found found;
+  if (!before || before->file() != file || !carriesOver(*before, change.get())) {
+    if (resolveInto(found, ide, *index, *scopes, parse, file, namingWords(code), between))
+      keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
+    return;
   }
-  auto made = std::make_shared<const ParseOccurrences>(file, TablesIdentity{index, scopes},
-                                                       std::move(begins), denotations, at);
-  slotOf(*parse).table.store(std::move(made), std::memory_order_release);
+  // The words that may denote otherwise: those spelled like a changed text's, and those that
+  // denoted a changed file's declaration; the others keep what they denoted.
+  std::vector<uint32_t> again;
+  before->forEachDenoted([&](const std::string& declaredIn, const ParseOccurrences::Denoted& denoted, auto begins) {
+    const bool changedFile = std::binary_search(change->files.begin(), change->files.end(), declaredIn);
+    const Loc denotation{declaredIn, denoted.line, denoted.name};
+    for (const uint32_t begin : begins) {
+      if (mayNowDenoteOtherwise(*change, code.substr(begin, wordEndFrom(code, begin) - begin))) continue;
+      if (changedFile)
+        again.push_back(begin);
+      else
+        found.add(begin, denotation);
+    }
+  });
+  const WordKeys& keys = wordKeysOf(*parse);
+  const bool spellsChanged =
+      std::any_of(keys.hashes().begin(), keys.hashes().end(), [&](uint32_t hash) {
+        return std::binary_search(change->keys.begin(), change->keys.end(), hash);
+      }) ||
+      change->types;
+  if (spellsChanged)
+    for (const uint32_t begin : namingWords(code))
+      if (mayNowDenoteOtherwise(*change, code.substr(begin, wordEndFrom(code, begin) - begin))) again.push_back(begin);
+  // Nothing may denote otherwise: the table serves the new tables as it stands.
+  if (again.empty()) return;
+  std::sort(again.begin(), again.end());
+  if (resolveInto(found, ide, *index, *scopes, parse, file, again, between))
+    keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
 }
 
 }  // namespace corvane::services

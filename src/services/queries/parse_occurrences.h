@@ -34,12 +34,15 @@ class ParseOccurrences {
   };
 
   // The table of the words at `begins` (text order), each denoting `denotations[at]` (of the same
-  // count), made against `tables` for the text read as the file `file`.
+  // count), made against `tables` for the text read as the file `file`; `change`: how those
+  // tables differ from the ones they were made from, none for tables made from none.
   ParseOccurrences(std::string file, TablesIdentity tables, std::vector<uint32_t> begins,
-                   const std::vector<Loc>& denotations, const std::vector<uint32_t>& at);
+                   const std::vector<Loc>& denotations, const std::vector<uint32_t>& at,
+                   std::shared_ptr<const TablesChange> change = nullptr);
 
   const std::string& file() const { return file_; }
   const TablesIdentity& tables() const { return tables_; }
+  const std::shared_ptr<const TablesChange>& change() const { return change_; }
 
   // Calls `visit(name, words)` for each declaration on line `line` of the file `file`, `words` where
   // the words that denote it begin, in text order.
@@ -75,10 +78,21 @@ class ParseOccurrences {
 
   std::string file_;
   TablesIdentity tables_;
+  std::shared_ptr<const TablesChange> change_;
   std::vector<FileDenoted> files_;  // by their strings' addresses
   std::vector<Denoted> denoted_;    // by file, then line and name
   std::vector<uint32_t> words_;     // where each word begins, by declaration, each's in text order
 };
+
+// Whether what `table` holds still holds for tables that differ by `change` from the ones they
+// were made from, for the words that `change` leaves alone (`leavesAlone`): the table was made for
+// those very tables, or for tables of an earlier change of the model that `change` holds.
+bool carriesOver(const ParseOccurrences& table, const TablesChange* change);
+// Whether a word spelled with `key` (a name's key) that denotes a declaration of the file
+// `declaredIn` denotes the same before and after `change`: no changed text spells `key`, the
+// declaration is in none of them, and where one declares a type, the key names no operation that
+// a type declares without writing it.
+bool leavesAlone(const TablesChange& change, std::string_view key, const std::string& declaredIn);
 
 // The table kept with `parse`, if one is made, else that of the parse it shares one with.
 std::shared_ptr<const ParseOccurrences> keptOccurrences(const parser::ParseResult& parse);
@@ -93,5 +107,14 @@ void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& sa
 void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
                      const std::shared_ptr<const ScopeTables>& scopes, const ParseResultPtr& parse,
                      const std::string& file, const std::function<bool()>& between);
+
+// Brings the table kept with `parse` to the tables `index` and `scopes`, which differ by `change`
+// from the ones they were made from: where its table carries over, only the words that may now
+// denote otherwise are resolved again (none where there are none), else every word is. Stops, as
+// makeOccurrences does, keeping the table before.
+void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+                        const std::shared_ptr<const ScopeTables>& scopes,
+                        const std::shared_ptr<const TablesChange>& change, const ParseResultPtr& parse,
+                        const std::string& file, const std::function<bool()>& between);
 
 }  // namespace corvane::services

@@ -187,8 +187,8 @@ struct DenotingWord {
 
 // The table of what the words of `parse` denote, when it serves these tables and the text read as
 // `file` for the words spelled with `key` that may denote `declaration`: made for these very
-// tables, or for those they were made from where no changed file's words are spelled so and the
-// declaration is not in a changed file. A reserved word is in no table.
+// tables, or for others it carries over to, where the change leaves the key and the declaration
+// alone. A reserved word is in no table.
 std::shared_ptr<const ParseOccurrences> occurrencesFor(const parser::ParseResult& parse, const QueryTables& tables,
                                                        const std::string& file, const std::string& key,
                                                        const Loc& declaration) {
@@ -197,10 +197,7 @@ std::shared_ptr<const ParseOccurrences> occurrencesFor(const parser::ParseResult
   if (!table || table->file() != file) return nullptr;
   if (table->tables().same(tables.index, tables.scopes)) return table;
   const TablesChange* change = tables.change.get();
-  if (!change || !change->from.same(table->tables())) return nullptr;
-  const bool changed = std::binary_search(change->keys.begin(), change->keys.end(), WordPlaces::hashOfKey(key)) ||
-                       std::binary_search(change->files.begin(), change->files.end(), declaration.locFName);
-  return changed ? nullptr : table;
+  return carriesOver(*table, change) && leavesAlone(*change, key, declaration.locFName) ? table : nullptr;
 }
 
 // The words of `code` spelled with `key` (of them, with `formalsOnly`, those followed by `=>`) that

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -57,14 +60,24 @@ std::vector<ParseResultPtr> keptParses(const Database& index) {
 // is loaded and the front end serves it, off the requests' path: the first such request then finds
 // them, and the memory the served project holds stays at the level they give it. Each file's
 // tables but its words' keys wait while a request runs (a while at most), and a request never
-// waits for them.
+// waits for them. Then, as the watcher changes the model's tables, what the kept parses' words
+// denote is brought to them: a changed file's new parse resolved, in the others only the words
+// that may now denote otherwise.
 class TablesAhead {
   static constexpr int kAheadNiceness = 10;
+  // How often the model's tables are looked at, and how long they stay alike before they are
+  // followed: an index and its scope tables are replaced one after the other.
+  static constexpr std::chrono::milliseconds kFollowPeriod{100};
 
  public:
-  TablesAhead(QueryTables tables, QueryContext query) : tables_(std::move(tables)), query_(std::move(query)) {}
+  TablesAhead(std::shared_ptr<const ProjectModel> model, QueryContext query)
+      : model_(std::move(model)), query_(std::move(query)) {}
   ~TablesAhead() {
-    stopping_ = true;
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    stop_.notify_all();
     thread_.join();
   }
   TablesAhead(const TablesAhead&) = delete;
@@ -73,33 +86,59 @@ class TablesAhead {
   void start() {
     if (started_.exchange(true)) return;
     try {
-      thread_ = PooledStackThread([this] { make(); });
+      thread_ = PooledStackThread([this] { run(); });
     } catch (const std::system_error&) {
       // No thread: the requests make the tables as they need them.
     }
   }
 
  private:
-  void make() {
+  struct Tables {
+    std::shared_ptr<const Database> index;
+    std::shared_ptr<const ScopeTables> scopes;
+    bool operator==(const Tables&) const = default;
+  };
+  Tables current() const { return Tables{model_->index.load(), model_->scopes.load()}; }
+
+  void run() {
     // Below the requests: the threads it starts share its lower priority.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kAheadNiceness);
-    const std::vector<ParseResultPtr> parses = keptParses(*tables_.index);
-    // Runs `make` of each parse on every core, as work ahead; with `stepsAside`, each waits first
-    // while a request runs.
-    auto eachParse = [&](bool stepsAside, const auto& make) {
-      forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
-        if (stepsAside) waitWhileRequestsRun(stopping_);
-        if (stopping_) return;
-        const text::WorkingAhead ahead;
-        make(parses[i]);
-      });
-    };
+    Tables made = current();
+    make(made);
+    while (pause()) {
+      const Tables now = current();
+      if (now == made || !pause() || !(current() == now)) continue;
+      follow(now);
+      made = now;
+    }
+  }
+
+  // Waits a period; false once stopping.
+  bool pause() {
+    std::unique_lock lock(mutex_);
+    return !stop_.wait_for(lock, kFollowPeriod, [&] { return stopping_.load(); });
+  }
+
+  // Runs `make` of each parse on every core, as work ahead; with `stepsAside`, each waits first
+  // while a request runs.
+  template <class Make>
+  void eachParse(const std::vector<ParseResultPtr>& parses, bool stepsAside, const Make& make) {
+    forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
+      if (stepsAside) waitWhileRequestsRun(stopping_);
+      if (stopping_) return;
+      const text::WorkingAhead ahead;
+      make(parses[i]);
+    });
+  }
+
+  void make(const Tables& tables) {
+    const std::vector<ParseResultPtr> parses = keptParses(*tables.index);
     try {
       // The keys of every file's words first: each references request reads them all, the other
       // tables of a few files. This short pass does not step aside for requests, so that one that
       // comes at the start, which would make them one file after another, finds most of them made.
-      eachParse(false, [](const ParseResultPtr& parse) { makeWordKeys(*parse); });
-      eachParse(true, [&](const ParseResultPtr& parse) {
+      eachParse(parses, false, [](const ParseResultPtr& parse) { makeWordKeys(*parse); });
+      eachParse(parses, true, [&](const ParseResultPtr& parse) {
         makeReferenceTables(*parse);
         // Remembered by the query's context, under the file's key and its path, as each is asked.
         fileLibraryKey(query_, parse->fileName);
@@ -107,22 +146,49 @@ class TablesAhead {
         fileLibraryKey(query_, path);
         // What every word denotes, resolved as a references request resolves it in another file;
         // the tables of the regions that resolving them made are read by no request after that.
-        makeOccurrences(query_, tables_.index, tables_.scopes, parse, path, [&] {
-          waitWhileRequestsRun(stopping_);
-          return !stopping_;
-        });
+        makeOccurrences(query_, tables.index, tables.scopes, parse, path, [&] { return stillWanted(tables); });
         releaseRegionTables(*parse);
       });
     } catch (const std::exception&) {
       // Whatever was not made is made by the first request that needs it.
     }
-    tables_ = {};
   }
 
-  QueryTables tables_;  // dropped once the tables are made: later ones are the model's
+  // Brings what the words of every kept parse denote to the tables `tables`; left to the next
+  // change when they change again meanwhile.
+  void follow(const Tables& tables) {
+    // Taken after the tables, it tells at least what they reflect.
+    const std::shared_ptr<const TablesChange> change = model_->changes.load();
+    const std::vector<ParseResultPtr> parses = keptParses(*tables.index);
+    try {
+      eachParse(parses, true, [&](const ParseResultPtr& parse) {
+        if (!stillWanted(tables)) return;
+        makeReferenceTables(*parse);
+        const std::string path = query_.parses->keys().fileSystemPath(parse->fileName);
+        fileLibraryKey(query_, parse->fileName);
+        fileLibraryKey(query_, path);
+        refreshOccurrences(query_, tables.index, tables.scopes, change, parse, path,
+                           [&] { return stillWanted(tables); });
+        releaseRegionTables(*parse);
+      });
+    } catch (const std::exception&) {
+      // As above.
+    }
+  }
+
+  // Whether work for `tables` is still wanted: they are the model's, and the project is served;
+  // steps aside meanwhile while a request runs.
+  bool stillWanted(const Tables& tables) {
+    waitWhileRequestsRun(stopping_);
+    return !stopping_ && model_->index.load() == tables.index && model_->scopes.load() == tables.scopes;
+  }
+
+  const std::shared_ptr<const ProjectModel> model_;
   const QueryContext query_;
   std::atomic<bool> started_{false};
   std::atomic<bool> stopping_{false};
+  std::mutex mutex_;
+  std::condition_variable stop_;
   PooledStackThread thread_;  // last: joined before the rest goes
 };
 
@@ -154,8 +220,7 @@ OpenedProject openProject(const std::string& root, const Config& config, const P
     throw;
   }
   project->snippets->snippetsOf(project->model->index.load());
-  auto ahead = std::make_shared<TablesAhead>(
-      QueryTables{project->model->index.load(), project->model->scopes.load(), nullptr}, project->query);
+  auto ahead = std::make_shared<TablesAhead>(project->model, project->query);
   project->tablesAhead = ahead;
   opened.startWorkAhead = [ahead = std::weak_ptr<TablesAhead>(ahead)] {
     if (auto started = ahead.lock()) started->start();

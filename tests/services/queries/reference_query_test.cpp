@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "parser/design_file.h"
+#include "services/index/held_parse.h"
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/cache/request_parses.h"
@@ -72,6 +73,13 @@ class ReferenceProject : public ::testing::Test {
     for (const ParseResultPtr& parse : parses_)
       makeOccurrences(ide_, model_.index.load(), model_.scopes.load(), parse,
                       ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
+  }
+  // The same brought to `tables`, as a served project's work ahead does after a change.
+  void refreshOccurrenceTables(const QueryTables& tables) {
+    for (const ParseResultPtr& loaded : parses_)
+      if (ParseResultPtr parse = heldParseOf(*tables.index, loaded->fileName))
+        refreshOccurrences(ide_, tables.index, tables.scopes, tables.change, parse,
+                           ide_.parses->keys().fileSystemPath(parse->fileName), [] { return true; });
   }
 
   // The references of the name at (line, column), both from 0, of `text` of `file`, each as
@@ -235,7 +243,16 @@ class FreshProject : public ReferenceProject {
  public:
   explicit FreshProject(const std::vector<std::pair<std::string, std::string>>& texts) { load(texts); }
   void TestBody() override {}
+  using ReferenceProject::makeOccurrenceTables;
+  using ReferenceProject::refreshOccurrenceTables;
   using ReferenceProject::referencesIn;
+
+  // The tables after `file` is changed on disk to `text`, as the watcher applies it.
+  QueryTables changedOnDisk(const std::string& file, const std::string& text) {
+    dir_.write(file, text);
+    projectModelCallbacks(model_).onFileModified("lib_a", file, parser::runDesignFileParser(file, text));
+    return *OpenTextTables(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {})).modelTables();
+  }
 };
 
 // A file changed on disk, as the watcher applies it: what was resolved ahead in the other files
@@ -280,6 +297,115 @@ TEST_F(UnitReferences, ReadTheWordsResolvedAhead) {
   EXPECT_EQ(references(0, 0, 8, package), (V{"u1.vhd:1:9", "u2.vhd:2:10", "u2.vhd:6:28"}));
   EXPECT_EQ(references(3, 0, 7, entity), V{});
   EXPECT_EQ(package.resolved + entity.resolved, 0u);
+}
+
+// A package that gains or loses a type between two texts: a call in another file that never spells
+// a word of the package comes to denote an operation of the type, or stops denoting one, and its
+// uses are those of a project loaded with the new text.
+TEST(ReferencesResolvedAhead, FollowAnOperationThatAChangedFilesTypeDeclaresWithoutWritingIt) {
+  const std::string words =
+      "package words is\n"
+      "  type word is range 0 to 7;\n"
+      "end package;\n";
+  const std::string subtyped =
+      "use work.words.all;\n"
+      "package kinds is\n"
+      "  subtype level is word;\n"
+      "end package;\n";
+  const std::string typed =
+      "use work.words.all;\n"
+      "package kinds is\n"
+      "  type level is range 0 to 3;\n"
+      "end package;\n";
+  const std::string user =
+      "use work.words.all;\n"                       // 1
+      "use work.kinds.all;\n"                       // 2
+      "entity user is\n"                            // 3
+      "end entity;\n"                               // 4
+      "architecture rtl of user is\n"               // 5
+      "  signal w : word;\n"                        // 6
+      "  signal l : level;\n"                       // 7
+      "begin\n"                                     // 8
+      "  assert to_string(w) = to_string(l);\n"     // 9
+      "end architecture;\n";                        // 10
+  struct Case {
+    const char* what;
+    const std::string& before;
+    const std::string& after;
+  };
+  for (const Case& c : {Case{"the package gains a type", subtyped, typed},
+                        Case{"the package loses a type", typed, subtyped}}) {
+    auto project = [&](const std::string& kinds) {
+      return std::vector<std::pair<std::string, std::string>>{
+          {"a/words.vhd", words}, {"a/kinds.vhd", kinds}, {"a/user.vhd", user}};
+    };
+    FreshProject carried(project(c.before));
+    carried.makeOccurrenceTables();
+    const QueryTables tables = carried.changedOnDisk("a/kinds.vhd", c.after);
+    FreshProject fresh(project(c.after));
+    for (const int64_t column : {9, 25}) {
+      ReferenceWork work;
+      EXPECT_EQ(carried.referencesIn("a/user.vhd", user, 8, column, &work, tables),
+                fresh.referencesIn("a/user.vhd", user, 8, column, nullptr))
+          << c.what << ", column " << column;
+    }
+  }
+}
+
+// Once the work ahead has brought the tables of what words denote to a file's change on disk, the
+// changed file and the files that see its declarations are read from them, resolving nothing, and
+// the answers are those of a project loaded with the new text.
+TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
+  using Texts = std::vector<std::pair<std::string, std::string>>;
+  Texts units;
+  for (const auto& [file, text] : kUnits) units.emplace_back(file, text);
+  const Texts typed{{"a/words.vhd", "package words is\n  type word is range 0 to 7;\nend package;\n"},
+                    {"a/kinds.vhd", "package kinds is\nend package;\n"},
+                    {"a/user.vhd",
+                     "use work.words.all;\nuse work.kinds.all;\nentity user is\nend entity;\n"
+                     "architecture rtl of user is\n  signal w : word;\nbegin\n"
+                     "  assert to_string(w) = \"0\";\nend architecture;\n"}};
+  struct Asked {
+    std::string file;
+    int64_t line;
+    int64_t column;
+  };
+  struct Case {
+    const char* what;
+    const Texts& texts;
+    std::string file;  // the one changed
+    std::string text;
+    std::vector<Asked> asked;
+  };
+  const std::vector<Case> cases{
+      {"a package's declarations moved down a line", units, "a/p.vhd",
+       std::string("-- a line above\n") + kUnits[0][1],
+       {{"a/p.vhd", 1, 8}, {"a/p.vhd", 2, 11}, {"a/e.vhd", 0, 7}}},
+      {"a package that gains a type and a constant of it", typed, "a/kinds.vhd",
+       "use work.words.all;\npackage kinds is\n  type level is range 0 to 3;\n  constant w : level := 0;\n"
+       "end package;\n",
+       {{"a/user.vhd", 7, 11}, {"a/user.vhd", 7, 19}, {"a/words.vhd", 1, 7}}},
+  };
+  for (const Case& c : cases) {
+    FreshProject carried(c.texts);
+    carried.makeOccurrenceTables();
+    const QueryTables tables = carried.changedOnDisk(c.file, c.text);
+    carried.refreshOccurrenceTables(tables);
+    Texts after = c.texts;
+    for (auto& [file, text] : after)
+      if (file == c.file) text = c.text;
+    FreshProject fresh(after);
+    for (const Asked& asked : c.asked) {
+      std::string text;
+      for (const auto& [file, each] : after)
+        if (file == asked.file) text = each;
+      ReferenceWork work;
+      EXPECT_EQ(carried.referencesIn(asked.file.c_str(), text, asked.line, asked.column, &work, tables),
+                fresh.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr))
+          << c.what << ", " << asked.file << ":" << asked.line;
+      EXPECT_EQ(work.resolved, 0u) << c.what << ", " << asked.file << ":" << asked.line;
+    }
+  }
 }
 
 // An instance's name that the tables record for the entity but that names a component is no use of
