@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   const auto servedProject = std::make_unique<bench::ServedBenchProject>(project);
   const ServedProject& served = servedProject->served;
   const SourceKeys& keys = project.keys;
-  const QueryTables tables{servedProject->model.index.load(), servedProject->model.scopes.load(), nullptr};
+  const QueryTables tables{servedProject->model.index.load(), servedProject->model.scopes.load(), nullptr, nullptr};
 
   std::map<std::string, Text> texts;  // by file system path
   for (const auto& library : project.parses)

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "parser/lexical/char_classes.h"
@@ -19,6 +21,21 @@
 
 namespace corvane::services {
 namespace {
+
+// Whether a name of `symbol`'s kind may name others whose types tell them apart: overloads, a
+// record's element (its prefix's type), a subprogram's parameter (its call's overload).
+bool mayBeChosenByTypes(const Symbol& symbol) {
+  return std::visit(
+      [](const auto& kind) {
+        using Kind = std::decay_t<decltype(kind)>;
+        if constexpr (requires { kind.interface.role; })
+          return kind.interface.role == InterfaceRole::Parameter;
+        else
+          return std::is_same_v<Kind, Function> || std::is_same_v<Kind, Procedure> ||
+                 std::is_same_v<Kind, EnumConstant> || std::is_same_v<Kind, ElementS> || std::is_same_v<Kind, AliasS>;
+      },
+      symbol.symbolKind);
+}
 
 bool subprogram(const Denoted& denoted) {
   return denoted.symbol && (std::holds_alternative<Function>(denoted.symbol->symbolKind) ||
@@ -260,14 +277,17 @@ bool aliasable(const Database& index, const Denotation& denoted, const Denoted& 
 
 std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                                         const RequestLocation& request, const ParseResultPtr& parse,
-                                        bool* aliased) {
+                                        bool* aliased, bool* chosenByTypes) {
   if (aliased) *aliased = false;
+  if (chosenByTypes) *chosenByTypes = false;
   // The project's declarations of the name answer only a unit's name or a name without its own.
   Denotation denoted = denotationAt(ide, index, request, parse, nullptr);
   if (denoted.kind == DenotationKind::Keyword) return std::nullopt;
   if (denoted.unitName || !denoted.best()) addProjectDeclarations(ide, index, request, parse, scopes, denoted);
   // A unit's name that the scope tables hold is answered from them, as definition answers it.
   const Denoted* best = denoted.unitName && !denoted.elsewhere.empty() ? nullptr : denoted.best();
+  if (chosenByTypes)
+    *chosenByTypes = denoted.declarations.size() > 1 || (best && best->symbol && mayBeChosenByTypes(*best->symbol));
   if (!best) {
     if (auto package = packageOfBody(index, denoted)) return package;
     return denoted.elsewhere.empty() ? std::nullopt : std::optional<Loc>(denoted.elsewhere.front());

@@ -97,6 +97,7 @@ struct Found {
   std::vector<uint32_t> at;
   std::vector<Loc> denotations;
   std::unordered_map<Loc, uint32_t, LocHash> known;
+  std::vector<uint32_t> chosenByTypes;  // key hashes
 
   void add(uint32_t begin, Loc denotation) {
     auto [found, added] = known.try_emplace(denotation, static_cast<uint32_t>(denotations.size()));
@@ -122,9 +123,17 @@ struct Found {
       at.swap(sortedAt);
     }
     return std::make_shared<const ParseOccurrences>(file, std::move(tables), std::move(begins), denotations, at,
-                                                    std::move(change));
+                                                    std::move(change), std::move(chosenByTypes));
   }
 };
+
+// Whether the word at `begin` of `code` follows a dot or a tick on its line: a selected name or an
+// attribute, whose declaration its prefix's type may choose (a record's element).
+bool afterPrefix(std::string_view code, std::size_t begin) {
+  std::size_t before = begin;
+  while (before > 0 && (code[before - 1] == ' ' || code[before - 1] == '\t')) --before;
+  return before > 0 && (code[before - 1] == '.' || code[before - 1] == '\'');
+}
 
 // Resolves the words of `parse` at `spelled` against `index` and `scopes`, the text read as
 // `file`, into `found`; false when `between()` said to stop.
@@ -138,8 +147,14 @@ bool resolveInto(Found& found, const QueryContext& ide, const Database& index, c
     const UnitSightsKept units;
     const ImplicitOperationsKept implicit;
     for (std::size_t i = run; i < std::min(spelled.size(), run + kWordsPerRun); ++i) {
+      bool byTypes = false;
       std::optional<Loc> denotation =
-          occurrenceDenotation(ide, scopes, index, occurrenceAt(file, text, spelled[i]), parse);
+          occurrenceDenotation(ide, scopes, index, occurrenceAt(file, text, spelled[i]), parse, nullptr, &byTypes);
+      const std::string_view code = text;
+      if (byTypes || afterPrefix(code, spelled[i])) {
+        found.chosenByTypes.push_back(
+            WordPlaces::hashOfWord(code.substr(spelled[i], wordEndFrom(code, spelled[i]) - spelled[i])));
+      }
       if (denotation) found.add(spelled[i], std::move(*denotation));
     }
   }
@@ -166,8 +181,15 @@ void keep(const ParseResultPtr& parse, std::shared_ptr<const ParseOccurrences> t
 
 ParseOccurrences::ParseOccurrences(std::string file, TablesIdentity tables, std::vector<uint32_t> begins,
                                    const std::vector<Loc>& denotations, const std::vector<uint32_t>& at,
-                                   std::shared_ptr<const TablesChange> change)
-    : file_(std::move(file)), tables_(std::move(tables)), change_(std::move(change)), words_(begins.size()) {
+                                   std::shared_ptr<const TablesChange> change, std::vector<uint32_t> chosenByTypes)
+    : file_(std::move(file)),
+      tables_(std::move(tables)),
+      change_(std::move(change)),
+      words_(begins.size()),
+      chosenByTypes_(std::move(chosenByTypes)) {
+  std::sort(chosenByTypes_.begin(), chosenByTypes_.end());
+  chosenByTypes_.erase(std::unique(chosenByTypes_.begin(), chosenByTypes_.end()), chosenByTypes_.end());
+  chosenByTypes_.shrink_to_fit();
   std::vector<const std::string*> files;
   files.reserve(denotations.size());
   for (const Loc& denotation : denotations) files.push_back(internedFileName(denotation.locFName));
@@ -264,14 +286,19 @@ void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Dat
       keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
     return;
   }
-  // The words that may denote otherwise: those spelled like a changed text's, and those that
-  // denoted a changed file's declaration; the others keep what they denoted.
+  // The words that may denote otherwise: those spelled like a changed text's, those whose
+  // declaration types chose, and those that denoted a changed file's declaration; the others keep
+  // what they denoted.
+  auto stale = [&](uint32_t begin) {
+    const std::string_view word = code.substr(begin, wordEndFrom(code, begin) - begin);
+    return mayNowDenoteOtherwise(*change, word) || before->chosenByTypes(WordPlaces::hashOfWord(word));
+  };
   std::vector<uint32_t> again;
   before->forEachDenoted([&](const std::string& declaredIn, const ParseOccurrences::Denoted& denoted, auto begins) {
     const bool changedFile = std::binary_search(change->files.begin(), change->files.end(), declaredIn);
     const Loc denotation{declaredIn, denoted.line, denoted.name};
     for (const uint32_t begin : begins) {
-      if (mayNowDenoteOtherwise(*change, code.substr(begin, wordEndFrom(code, begin) - begin))) continue;
+      if (stale(begin)) continue;
       if (changedFile)
         again.push_back(begin);
       else
@@ -284,10 +311,12 @@ void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Dat
         return std::binary_search(change->keys.begin(), change->keys.end(), hash);
       }) ||
       change->types;
-  if (spellsChanged)
-    for (const uint32_t begin : namingWords(code))
-      if (mayNowDenoteOtherwise(*change, code.substr(begin, wordEndFrom(code, begin) - begin))) again.push_back(begin);
-  // Nothing may denote otherwise: the table serves the new tables as it stands.
+  // Nothing may denote otherwise: the table serves the new tables as it stands (its words chosen
+  // by types are resolved at the request).
+  if (!spellsChanged && again.empty()) return;
+  // A table for the new tables holds every word anew whose declaration types chose.
+  for (const uint32_t begin : namingWords(code))
+    if (stale(begin)) again.push_back(begin);
   if (again.empty()) return;
   std::sort(again.begin(), again.end());
   if (resolveInto(found, ide, *index, *scopes, parse, file, again, between))

@@ -36,13 +36,22 @@ class ParseOccurrences {
   // The table of the words at `begins` (text order), each denoting `denotations[at]` (of the same
   // count), made against `tables` for the text read as the file `file`; `change`: how those
   // tables differ from the ones they were made from, none for tables made from none.
+  // `chosenByTypes`: the key hashes of the words whose declaration was chosen by types (see
+  // chosenByTypes), in any order.
   ParseOccurrences(std::string file, TablesIdentity tables, std::vector<uint32_t> begins,
                    const std::vector<Loc>& denotations, const std::vector<uint32_t>& at,
-                   std::shared_ptr<const TablesChange> change = nullptr);
+                   std::shared_ptr<const TablesChange> change = nullptr, std::vector<uint32_t> chosenByTypes = {});
 
   const std::string& file() const { return file_; }
   const TablesIdentity& tables() const { return tables_; }
   const std::shared_ptr<const TablesChange>& change() const { return change_; }
+  // Whether a word whose key hashes to `keyHash` had its declaration chosen by types: among
+  // several that its spelling names (overloads), after a prefix (a record's element by its type), a
+  // parameter by its call's overload. A change anywhere may move such a word to another
+  // declaration without spelling it, so the table serves it only for the tables it was made for.
+  bool chosenByTypes(uint32_t keyHash) const {
+    return std::binary_search(chosenByTypes_.begin(), chosenByTypes_.end(), keyHash);
+  }
 
   // Calls `visit(name, words)` for each declaration on line `line` of the file `file`, `words` where
   // the words that denote it begin, in text order.
@@ -82,6 +91,7 @@ class ParseOccurrences {
   std::vector<FileDenoted> files_;  // by their strings' addresses
   std::vector<Denoted> denoted_;    // by file, then line and name
   std::vector<uint32_t> words_;     // where each word begins, by declaration, each's in text order
+  std::vector<uint32_t> chosenByTypes_;  // sorted key hashes
 };
 
 // Whether what `table` holds still holds for tables that differ by `change` from the ones they

@@ -197,7 +197,10 @@ std::shared_ptr<const ParseOccurrences> occurrencesFor(const parser::ParseResult
   if (!table || table->file() != file) return nullptr;
   if (table->tables().same(tables.index, tables.scopes)) return table;
   const TablesChange* change = tables.change.get();
-  return carriesOver(*table, change) && leavesAlone(*change, key, declaration.locFName) ? table : nullptr;
+  return carriesOver(*table, change) && leavesAlone(*change, key, declaration.locFName) &&
+                 !table->chosenByTypes(WordPlaces::hashOfKey(key))
+             ? table
+             : nullptr;
 }
 
 // The words of `code` spelled with `key` (of them, with `formalsOnly`, those followed by `=>`) that

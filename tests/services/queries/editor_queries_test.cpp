@@ -435,7 +435,7 @@ TEST_F(EditorQueries, DefinitionsAndReferencesInTheEditedFileFollowItsText) {
   const std::string top = std::string("-- moved\n-- down\n") + kTop;
   auto references = [&](const RequestLocation& request) {
     V out;
-    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request))
+    for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr, nullptr}, request))
       out.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
     return out;
   };
@@ -451,7 +451,7 @@ TEST_F(EditorQueries, ReferencesResolveOnlyTheWordsSpelledWithTheName) {
   const std::string text = std::string(kTop).replace(std::string(kTop).find("    f.hdr.b <= Cnt;\n"), 0,
                                                      filler + "    f.hdr.b <= cnt + CNT; -- cnt\n");
   ReferenceWork work;
-  std::vector<Loc> places = referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, at(216, 15, text), &work);
+  std::vector<Loc> places = referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr, nullptr}, at(216, 15, text), &work);
   EXPECT_EQ(work.spelled, 4u);  // the declaration's, two on the line of the cursor, the last line's
   EXPECT_EQ(work.resolved, 4u);
   ASSERT_EQ(places.size(), 3u);
@@ -472,7 +472,7 @@ TEST_F(EditorQueries, ReferencesResolvedInRunsKeepEachWordsDeclaration) {
   };
   const std::string text = std::string(kTop).replace(std::string(kTop).find("  p : process\n"), 0,
                                                      process("p1") + process("p2"));
-  const QueryTables tables{model_.index.load(), model_.scopes.load(), nullptr};
+  const QueryTables tables{model_.index.load(), model_.scopes.load(), nullptr, nullptr};
   // Lines from 0: p1 declares Cnt on line 13 and uses it on 15..314; p2 on 317 and 319..618.
   for (const auto& [line, first, last] : {std::tuple{15, 15, 314}, std::tuple{618, 319, 618}}) {
     SCOPED_TRACE(line);
@@ -502,7 +502,7 @@ TEST_F(EditorQueries, ReferencesInALargeTextReadItsWordsOnce) {
   std::vector<std::size_t> read;
   for (int query = 0; query < 2; ++query) {
     ReferenceWork work;
-    places.push_back(referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, request, &work));
+    places.push_back(referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr, nullptr}, request, &work));
     EXPECT_EQ(work.spelled, query == 0 ? 4u : 0u);  // the second reads the words the first resolved
     read.push_back(work.read);
   }

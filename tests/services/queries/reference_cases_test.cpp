@@ -430,7 +430,7 @@ class ReferenceCases : public ::testing::Test {
     ide_.parses = std::make_shared<RequestParses>(keys);
   }
 
-  QueryTables tables() const { return QueryTables{model_.index.load(), model_.scopes.load(), nullptr}; }
+  QueryTables tables() const { return QueryTables{model_.index.load(), model_.scopes.load(), nullptr, nullptr}; }
 
   // What every word of every file denotes, resolved ahead as a served project does.
   void makeOccurrenceTables() {

@@ -86,7 +86,7 @@ class ReferenceProject : public ::testing::Test {
   // "file:line:column".
   std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
                                         ReferenceWork* work) {
-    return referencesIn(file, text, line, column, work, QueryTables{model_.index.load(), model_.scopes.load(), nullptr});
+    return referencesIn(file, text, line, column, work, QueryTables{model_.index.load(), model_.scopes.load(), nullptr, nullptr});
   }
   // The same, against `tables`.
   std::vector<std::string> referencesIn(const char* file, const std::string& text, int64_t line, int64_t column,
@@ -405,6 +405,52 @@ TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
           << c.what << ", " << asked.file << ":" << asked.line;
       EXPECT_EQ(work.resolved, 0u) << c.what << ", " << asked.file << ":" << asked.line;
     }
+  }
+}
+
+// A file changed on disk that moves another file's words to other declarations without spelling
+// them: the type of a call's argument picks the other overload, a prefix's type the other record's
+// element. Their uses are those of a project loaded with the new text, at the request and after the
+// work ahead has brought the tables to the change.
+TEST(ReferencesResolvedAhead, FollowAWordWhoseDeclarationAChangedFilesTypesChoose) {
+  const std::string fns =
+      "package fns is\n"                                  // 0
+      "  type word is range 0 to 7;\n"                    // 1
+      "  type level is range 0 to 3;\n"                   // 2
+      "  function pick (x : word) return boolean;\n"      // 3
+      "  function pick (x : level) return boolean;\n"     // 4
+      "  type r1 is record field : bit; end record;\n"    // 5
+      "  type r2 is record field : bit; end record;\n"    // 6
+      "end package;\n";
+  auto kinds = [](const char* number, const char* record) {
+    return std::string("use work.fns.all;\npackage kinds is\n  constant cval : ") + number +
+           " := 0;\n  constant rec : " + record + " := (others => '0');\nend package;\n";
+  };
+  const std::string user =
+      "use work.fns.all;\n"
+      "use work.kinds.all;\n"
+      "entity user is\n"
+      "end entity;\n"
+      "architecture rtl of user is\n"
+      "begin\n"
+      "  assert pick(cval) and rec.field = '0';\n"
+      "end architecture;\n";
+  auto project = [&](const std::string& kindsText) {
+    return std::vector<std::pair<std::string, std::string>>{
+        {"a/fns.vhd", fns}, {"a/kinds.vhd", kindsText}, {"a/user.vhd", user}};
+  };
+  const std::string before = kinds("word", "r1");
+  const std::string after = kinds("level", "r2");
+  FreshProject fresh(project(after));
+  for (const bool refreshed : {false, true}) {
+    FreshProject carried(project(before));
+    carried.makeOccurrenceTables();
+    const QueryTables tables = carried.changedOnDisk("a/kinds.vhd", after);
+    if (refreshed) carried.refreshOccurrenceTables(tables);
+    for (const auto& [line, column] : {std::pair{3, 11}, std::pair{4, 11}, std::pair{5, 21}, std::pair{6, 21}})
+      EXPECT_EQ(carried.referencesIn("a/fns.vhd", fns, line, column, nullptr, tables),
+                fresh.referencesIn("a/fns.vhd", fns, line, column, nullptr))
+          << (refreshed ? "refreshed, " : "carried, ") << "line " << line;
   }
 }
 

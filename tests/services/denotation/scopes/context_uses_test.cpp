@@ -195,7 +195,7 @@ TEST_F(ContextUses, DefinitionsReachThePackagesAndTheContexts) {
 TEST_F(ContextUses, ReferencesCountTheUseClausesOfContexts) {
   std::vector<std::string> places;
   std::string text = "use work.pkg.all;\n";
-  for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr}, at(text, 0, 10)))
+  for (const Loc& loc : referencesAt(ide_, QueryTables{model_.index.load(), model_.scopes.load(), nullptr, nullptr}, at(text, 0, 10)))
     places.push_back(loc.locFName + ":" + std::to_string(loc.locLine));
   // The contexts' use clauses, and the text's own.
   EXPECT_EQ(places, (std::vector<std::string>{"a/contexts.vhd:3", "a/contexts.vhd:14", "a/top.vhd:1"}));
