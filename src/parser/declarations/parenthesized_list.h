@@ -33,6 +33,29 @@ namespace detail {
 inline Outcome parameterSeparator(Parser& p) { return symbol(p, Tok::Semicolon); }
 inline Outcome parameterListClose(Parser& p) { return symbol(p, Tok::RParen); }
 
+// Whether the current token is a word that no list holds, beginning a later line, after which an
+// item reads whole up to a ";" or to what `close` reads, where the list's error lies on that word. Leaves the position, the error and the
+// hints as they were.
+template <class T, class Item, class Close>
+bool faultWordBeforeItem(Parser& p, Item& item, Close& close) {
+  // The error must be the word's own: it lies on the word, at its start or its end.
+  uint32_t wordEnd = p.s.off;
+  while (wordEnd < p.text.size() && isWordOrNonAsciiByte(static_cast<unsigned char>(p.text[wordEnd]))) ++wordEnd;
+  if (p.err.at.off < p.s.off || p.err.at.off > wordEnd) return false;
+  if (!beginsLaterLine(p.text, p.s.off)) return false;
+  const Err err = p.err;
+  const Hints hints = p.h;
+  const bool before = matchesHere(p, parameterListCannotGoOn) && matchesHere(p, [&](Parser& q) {
+    T next{};
+    Seq seq(q);
+    if (!seq(skipToken(q)) || !seq(item(q, next)) || !seq(alt(q, parameterSeparator, close))) return seq.fail();
+    return seq.ok();
+  });
+  p.err = err;
+  p.h = hints;
+  return before;
+}
+
 }  // namespace detail
 
 // The parameter list of a subprogram, as `parseParenthesizedList` reads it, but a broken
@@ -58,8 +81,15 @@ Outcome parseParameterList(Parser& p, std::vector<T>& out, Item&& item) {
     HeaderEnd how = HeaderEnd::Read;
     auto rest = [&](Parser& q) {
       Seq restSeq(q);
-      const Outcome first = semicolonList(q, out, item);
+      Outcome first = semicolonList(q, out, item);
       if (first == EmptyError) addHints(q.err, pending);
+      // A word no list holds, beginning a line that a whole item then fills, is the fault's:
+      // its error is recorded and the list reads on from the item.
+      while (!isOk(first) && detail::faultWordBeforeItem<T>(q, item, listClose)) {
+        q.record(q.err);
+        if (!restSeq(skipToken(q))) return restSeq.fail();
+        first = semicolonList(q, out, item);
+      }
       if (!restSeq(first) || !restSeq(detail::parameterListClose(q))) return restSeq.fail();
       return restSeq.ok();
     };
@@ -86,7 +116,8 @@ Outcome parseOptionalParenthesizedList(Parser& p, syntax::List<T>& out, Item&& i
 }
 
 // A port or generic clause: keyword "(" items ")" ";", or nothing (absent, the keyword
-// pending). Committed once the keyword is read.
+// pending). Committed once the keyword is read. Its list recovers from a broken item as a
+// parameter list does.
 template <class T, class Item>
 Outcome parseInterfaceClause(Parser& p, Kw keyword, syntax::Opt<syntax::List<T>>& out, Item&& item) {
   out = {};
@@ -96,7 +127,7 @@ Outcome parseInterfaceClause(Parser& p, Kw keyword, syntax::Opt<syntax::List<T>>
       p,
       [&](Parser& q) {
         Seq seq(q);
-        if (!seq(reservedKw(q, keyword)) || !seq(parseParenthesizedList(q, items, item)) ||
+        if (!seq(reservedKw(q, keyword)) || !seq(parseParameterList(q, items, item)) ||
             !seq(symbol(q, Tok::Semicolon)))
           return seq.fail();
         return seq.ok();

@@ -19,10 +19,11 @@ constexpr std::array kNoHeaderWords = {
     Kw::Exit,   Kw::Next,   Kw::Report, Kw::Assert, Kw::Function, Kw::Procedure, Kw::Block,   Kw::Component,
 };
 
-// Nor does a parameter list hold one of these; the statement words it may meet are a fault's own.
-constexpr std::array kNoParameterWords = {Kw::End,      Kw::Begin,  Kw::Is,   Kw::Return,       Kw::Function,
+// Nor does a parameter or interface list hold one of these ("port" begins the clause after a
+// generic list); the statement words it may meet are a fault's own.
+constexpr std::array kNoParameterWords = {Kw::End,       Kw::Begin, Kw::Is,     Kw::Return,       Kw::Function,
                                           Kw::Procedure, Kw::Pure,  Kw::Impure, Kw::Architecture, Kw::Entity,
-                                          Kw::Package};
+                                          Kw::Package,   Kw::Port};
 
 // Nor does a subprogram's specification outside its parameter list.
 constexpr std::array kNoSubprogramHeaderWords = {

@@ -67,7 +67,9 @@ TEST(ComponentDeclaration, RecoversToTheCloserOrAStopWord) {
       // In a package the closer is tried before the stop word "end".
       {"component c port (a : in bit) end component; end package;", KeywordStopSet::PackageDeclItemStart,
        std::string("1:31 unexpected 'e' expecting ") + kAfterSpace + "';', or white space |", "end package;"},
-      {"component c port (a bit); end package;", KeywordStopSet::PackageDeclItemStart, std::string("1:21 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space |", "end package;"},
+      // A port list that broke and lacks its ")" fails, and the skip stops at the stop word.
+      {"component c port (a bit end package;", KeywordStopSet::PackageDeclItemStart,
+       std::string("1:21 unexpected 'b' expecting ") + kAfterSpace + "',', ':', or white space |", "end package;"},
   };
   for (const auto& c : cases) {
     Input in(c.input);

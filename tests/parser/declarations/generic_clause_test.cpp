@@ -101,31 +101,45 @@ TEST(InterfaceGeneric, TypesAndSubprogramsWithTheirDefaults) {
 
 TEST(GenericClause, ListsSpansAndErrors) {
   const Case cases[] = {
-      {"generic ( ) ;", ConsumedError, "1:11 unexpected \") ;\" expecting \"--\", \"/*\", \"constant\", \"function\", \"impure\", \"package\", \"procedure\", \"pure\", \"type\", '\\', '_', letter, or white space ", ""},
+      {"generic ( ) ;", ConsumedOk, "()", ""},
       {"generic (N : integer := 8; M : natural);", ConsumedOk, "(N : integer := 8; M : natural)", ""},
       {"GENERIC (n : Integer);", ConsumedOk, "(n : Integer)", ""},
       {"generic (package p is new work.g generic map (<>); n : natural);", ConsumedOk,
        "(package p is new work.g; n : natural)", ""},
       {"generics (n : integer);", EmptyOk, "-", "generics (n : integer);"},
       {"port (a : bit);", EmptyOk, "-", "port (a : bit);"},
-      {"generic (n : integer;);", ConsumedError,
-       "1:22 unexpected \");\" expecting \"constant\", \"function\", \"impure\", \"package\", \"procedure\", "
-       "\"pure\", \"type\", '\\', '_', or letter ",
-       ""},
+      {"generic (n : integer;);", ConsumedOk, "(n : integer)", ""},
       {"generic (n : integer) port", ConsumedError, std::string("1:23 unexpected 'p' expecting ") + kAfterSpace + "';', or white space ", ""},
       {"generic n : integer;", ConsumedError, std::string("1:9 unexpected 'n' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic map (n => 1);", ConsumedError, std::string("1:9 unexpected 'm' expecting ") + kAfterSpace + "'(', or white space ", ""},
       {"generic (end : integer);", ConsumedError, "1:13 unexpected reserved word \"end\" expecting \"constant\" ", ""},
       // A second name is read as the type after a resolution function only where ";", ")" or ":="
       // follows it.
-      {"generic (n : integer x y);", ConsumedError,
-       std::string("1:22 unexpected 'x' expecting ") + kAfterSpace +
-           "\":=\", \"range\", ''', '(', ')', '.', ';', or white space ",
-       ""},
+      {"generic (n : integer x y);", ConsumedOk, "(n : integer)", ""},
   };
   for (const Case& c : cases)
     expectParse<syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>>>(c, parseGenericClause,
                                                                           [](const auto& g) { return str(g); });
+
+  // A broken item costs the list its error alone: the list goes on at the next ";" and ends at
+  // its own ")".
+  struct Recovered {
+    std::string input;
+    std::string error;
+  } recovered[] = {
+      {"generic ( ) ;", "1:11 unexpected \") ;\" expecting \"--\", \"/*\", \"constant\", \"function\", \"impure\", "
+                        "\"package\", \"procedure\", \"pure\", \"type\", '\\', '_', letter, or white space |"},
+      {"generic (n : integer;);", "1:22 unexpected \");\" expecting \"constant\", \"function\", \"impure\", \"package\", "
+                                  "\"procedure\", \"pure\", \"type\", '\\', '_', or letter |"},
+      {"generic (n : integer x y);",
+       std::string("1:22 unexpected 'x' expecting ") + kAfterSpace + "\":=\", \"range\", ''', '(', ')', '.', ';', or white space |"},
+  };
+  for (const Recovered& c : recovered) {
+    Input in(c.input);
+    syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;
+    EXPECT_EQ(parseGenericClause(in.p, generics), ConsumedOk) << c.input;
+    EXPECT_EQ(recordedErrors(in.p), c.error) << c.input;
+  }
 
   Input spans("generic ( N : integer := 8 ; M : natural );");
   syntax::Opt<syntax::List<syntax::Spanned<syntax::Generic>>> generics;

@@ -79,11 +79,40 @@ TEST(PortClause, Errors) {
                                   "\"buffer\", \"in\", \"inout\", \"out\", '\\', '_', letter, or white space "},
       {"port (a : bit :=);", "1:17 unexpected \");\" expecting \"??\", '+', '-', '_', letter, or term "},
   };
+  // A fault inside the parentheses costs the list its error alone: the list goes on at the next
+  // ";" and ends at its own ")".
   for (const auto& c : cases) {
     Input in(c.input);
     syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
-    EXPECT_EQ(parsePortClause(in.p, ports), ConsumedError) << c.input;
-    EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    const Outcome r = parsePortClause(in.p, ports);
+    if (r == ConsumedOk) {
+      EXPECT_EQ(recordedErrors(in.p), c.error + "|") << c.input;
+    } else {
+      EXPECT_EQ(r, ConsumedError) << c.input;
+      EXPECT_EQ(errorAt(in.p), c.error) << c.input;
+    }
+  }
+}
+
+TEST(PortClause, ABrokenItemKeepsTheOthers) {
+  struct Case {
+    std::string input;
+    std::string ports;
+    std::string error;
+  } cases[] = {
+      {"port (a : in bit; b : out = bit; c : in bit);", "(a : in bit; c : in bit)",
+       std::string("1:27 unexpected '=' expecting ") + kAfterSpace + "'\\', '_', letter, or white space |"},
+      // A word no list holds, beginning a line that a port then fills, is the fault's alone.
+      {"port (a : in bit;\n  begin b : out bit;\n  c : in bit);", "(a : in bit; b : out bit; c : in bit)",
+       std::string("2:3 unexpected reserved word \"begin\" expecting ") + kAfterSpace + "\"signal\", or white space |"},
+  };
+  for (const auto& c : cases) {
+    Input in(c.input);
+    syntax::Opt<syntax::List<syntax::Spanned<syntax::Port>>> ports;
+    EXPECT_EQ(parsePortClause(in.p, ports), ConsumedOk) << c.input;
+    EXPECT_EQ(str(ports), c.ports) << c.input;
+    EXPECT_EQ(recordedErrors(in.p), c.error) << c.input;
+    EXPECT_EQ(in.rest(), "") << c.input;
   }
 }
 

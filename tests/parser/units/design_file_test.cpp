@@ -182,10 +182,12 @@ TEST(DesignFile, BrokenUnitsAreRecordedAndTheOthersKept) {
     Strings units;
     std::vector<uint32_t> lines;
   } cases[] = {
+      // A broken port costs its list nothing more: the entity is kept.
       {"entity: broken port clause", "entity e is\n port (a bit);\nend;\narchitecture a of e is begin end;",
-       {"architecture a of e {}"}, {2}},
+       {"entity e", "architecture a of e {}"}, {2}},
+      // The entity that lacks its closer errs there too, once its port list recovered.
       {"entity without closer", "entity e is\n port (a bit);\narchitecture a of e is begin end;",
-       {"architecture a of e {}"}, {2}},
+       {"architecture a of e {}"}, {3, 2}},
       {"architecture: no \"of\"", "architecture a e is begin end;\nentity e is end;", {"entity e"}, {1}},
       {"architecture: broken statements kept apart", "architecture a of e is begin\n x <= ;\n y <= b;\nend;",
        {"architecture a of e {assign}"}, {2}},
@@ -206,7 +208,7 @@ TEST(DesignFile, BrokenUnitsAreRecordedAndTheOthersKept) {
        "- comment\nconfiguration c of e is for a end for; end configuration c;\nentity e is end;",
        {"configuration c", "entity e"}, {1}},
       {"two errors in two units", "entity e is\n port (a bit);\nend;\n\n\n\n\n\narchitecture a of e\nis begin x <= ; end;",
-       {"architecture a of e {}"}, {10, 2}},
+       {"entity e", "architecture a of e {}"}, {10, 2}},
   };
   for (const Case& c : cases) {
     const File f = parse(c.text);

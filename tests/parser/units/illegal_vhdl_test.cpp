@@ -649,6 +649,16 @@ TEST(IllegalVhdl, AFaultInAHeaderOrAListIsItsOnlyError) {
        "entity e is\n  port (a : in bit; b : out bit);\nend entity;\narchitecture rtl of e is\n  signal s, t : bit;\nbegin\n"
        "  u : entity work.e\n    port map (\n  process    a => s,\n      b => t);\n  t <= s;\nend architecture rtl;\n",
        V{"9:3"}},
+      // A word no interface list holds, beginning a line that an item then fills, is the fault's:
+      // the list reads on, and the component or entity keeps its own closer.
+      {"interface declaration expected",
+       "entity e is end;\narchitecture rtl of e is\n  component c port (\n    a : in bit;\n  begin  b : out bit;\n"
+       "    d : in bit\n  );\n  end component;\nbegin\nend architecture rtl;\n",
+       V{"5:3"}},
+      {"interface declaration expected",
+       "entity e is end;\narchitecture rtl of e is\n  component c is\n    generic (w : natural := 1;\n"
+       "  begin  d : natural := 2);\n    port (a : in bit);\n  end component;\n  signal s : bit;\nbegin\nend architecture rtl;\n",
+       V{"5:3"}},
   };
   for (const Case& c : cases) EXPECT_EQ(errorPlaces(c.text), c.places) << c.ghdl << "\n" << c.text;
 }
