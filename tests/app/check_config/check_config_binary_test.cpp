@@ -102,10 +102,11 @@ TEST(CheckConfigCommand, ReportsEveryProblemOfAConfigurationAndFailsOnErrors) {
     dir.write("corvane-config.yaml", c.config);
     std::string file = std::filesystem::canonical(dir.path()).string() + "/corvane-config.yaml";
     std::string report = c.report;
-    for (std::size_t at = report.find("FILE"); at != std::string::npos; at = report.find("FILE", at))
+    // Each search goes on past the path put in: a temporary folder's name may hold "FILE" or "DIR".
+    for (std::size_t at = report.find("FILE"); at != std::string::npos; at = report.find("FILE", at + file.size()))
       report.replace(at, 4, file);
     const std::string folder = file.substr(0, file.rfind('/'));
-    for (std::size_t at = report.find("DIR"); at != std::string::npos; at = report.find("DIR", at))
+    for (std::size_t at = report.find("DIR"); at != std::string::npos; at = report.find("DIR", at + folder.size()))
       report.replace(at, 3, folder);
     RunResult run = runCorvane({"check-config"}, dir / "rtl/sim");
     EXPECT_EQ(run.out, "Found configuration file at: " + file + "\n\n" + report) << c.name;
