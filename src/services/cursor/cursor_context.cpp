@@ -16,6 +16,9 @@ using namespace syntax;
 struct Cursor {
   std::size_t offset;
   const parser::ParseResult& parse;
+  // The start of the last item of a list begun at or before the cursor, as far as the walk went:
+  // an item begins with a token, so no comment or literal is open there.
+  mutable std::size_t codeFrom = 0;
 
   bool in(const SourceSpan& span) const { return span.start.offset <= offset && offset < span.end.offset; }
 
@@ -43,14 +46,19 @@ struct Cursor {
   const Spanned<T>* lastBegunOf(List<Spanned<T>> items) const {
     auto after = std::upper_bound(items.begin(), items.end(), offset,
                                   [](std::size_t at, const Spanned<T>& item) { return at < item.start.offset; });
-    return after != items.begin() ? &*(after - 1) : nullptr;
+    if (after == items.begin()) return nullptr;
+    codeFrom = std::max<std::size_t>(codeFrom, (after - 1)->start.offset);
+    return &*(after - 1);
   }
 
   // The first element of a located list that holds the cursor.
   template <class T>
   const Spanned<T>* firstOf(List<Spanned<T>> items) const {
     for (const Spanned<T>& item : items)
-      if (in(item)) return &item;
+      if (in(item)) {
+        codeFrom = std::max<std::size_t>(codeFrom, item.start.offset);
+        return &item;
+      }
     return nullptr;
   }
 };
@@ -355,9 +363,8 @@ StatementsContext statementsAt(const Cursor& c, StatementNodes statements) {
   // Statements stand in the order of the text, one after the other: the last that begins at or
   // before the cursor is the one that may hold it, found without visiting thousands of them; where
   // it does not, every statement is asked.
-  auto after = std::upper_bound(statements.begin(), statements.end(), c.offset,
-                                [](std::size_t at, const auto& statement) { return at < statement.start.offset; });
-  const auto* statement = after != statements.begin() && c.in(*(after - 1)) ? &*(after - 1) : c.firstOf(statements);
+  const auto* last = c.lastBegunOf(statements);
+  const auto* statement = last && c.in(*last) ? last : c.firstOf(statements);
   context.statement = statement;
   if (statement) context.inner = statementAt(c, statement->value);
   return context;
@@ -385,13 +392,17 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
 
 }  // namespace
 
-FileContext contextAt(std::size_t offset, const parser::ParseResult& parse, const Spanned<Top>** item) {
+FileContext contextAt(std::size_t offset, const parser::ParseResult& parse, const Spanned<Top>** item,
+                      std::size_t* codeFrom) {
   const DesignFile& file = parse.designFile;
   const Cursor c{offset, parse};
   FileContext context{file, nullptr};
+  // Between two items as well, so that a comment after the last unit is not read from the text's start.
+  if (codeFrom) c.lastBegunOf(file);
   const Spanned<Top>* found = c.firstOf(file);
   if (found) context.inner = unitPartAt(c, found->value);
   if (item) *item = found;
+  if (codeFrom) *codeFrom = c.codeFrom;
   return context;
 }
 

@@ -15,8 +15,10 @@ namespace corvane::services {
 
 // The chain in the tree of `parse`, which also tells where an entity's items stand (they have no
 // span in the tree). `item`, when given, receives the item of the file that holds the position
-// (null: none does).
+// (null: none does). `codeFrom`, when given, receives a place at or before the position where no
+// comment or literal is open: the start of the last item the walk met begun at or before it (0:
+// none), from which the text around the cursor can be read without the whole text's block comments.
 FileContext contextAt(std::size_t offset, const parser::ParseResult& parse,
-                      const syntax::Spanned<syntax::Top>** item = nullptr);
+                      const syntax::Spanned<syntax::Top>** item = nullptr, std::size_t* codeFrom = nullptr);
 
 }  // namespace corvane::services

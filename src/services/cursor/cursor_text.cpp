@@ -60,6 +60,11 @@ CursorText cursorTextAt(std::string_view t, std::size_t offset, const BlockComme
     }
     end = from + lineBreak;
   }
+  return cursorTextFrom(t, from, offset, read);
+}
+
+CursorText cursorTextFrom(std::string_view t, std::size_t from, std::size_t offset, std::size_t* read) {
+  if (offset > t.size()) offset = t.size();
   if (read) *read = offset - from;
   CursorText found = CursorText::Code;
   bool inside = false;

@@ -31,5 +31,8 @@ BlockComments blockCommentsOf(std::string_view text);
 // at the word. `read`, when given, is set to how many bytes before the offset were read: the work.
 CursorText cursorTextAt(std::string_view text, std::size_t offset, const BlockComments& comments,
                         std::size_t* read = nullptr);
+// The same, read from `from`, a place at or before `offset` where no comment or literal is open
+// (the start of a token, say), without the text's block comments.
+CursorText cursorTextFrom(std::string_view text, std::size_t from, std::size_t offset, std::size_t* read = nullptr);
 
 }  // namespace corvane::services

@@ -630,12 +630,11 @@ Denotation denotationAt(const QueryContext& ide, const Database& index, const Re
   return out;
 }
 
-Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite site, ParseResultPtr parse,
                         const ScopeTables* scopes) {
-  const RequestLocation& request = *textSite.request;
+  const RequestLocation& request = *site.request;
   Denotation out;
-  readTreeAt(textSite, parse.get());
-  out.site = std::move(textSite);
+  out.site = std::move(site);
   resolveAtSite(ide, index, request, parse, out);
   denote(ide, index, request, parse, scopes, out);
   return out;

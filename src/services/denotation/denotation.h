@@ -79,9 +79,8 @@ struct Denotation {
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
                         const ParseResultPtr& parse, const ScopeTables* scopes);
 
-// The same at a site of the request's cursor made from its text alone (`cursorSiteAt` without a
-// parse), which the tree of `parse` then completes.
-Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite textSite, ParseResultPtr parse,
+// The same at a site of the request's cursor read in the tree of `parse` (`cursorSiteAt` with it).
+Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite site, ParseResultPtr parse,
                         const ScopeTables* scopes);
 
 // What `denotationAt` adds from `scopes` (the project's declarations of the name), added to `out`, a

@@ -142,10 +142,11 @@ std::optional<std::string> unconfiguredComponentText(const QueryContext& ide, co
 }  // namespace
 
 std::optional<HoverAnswer> editorHoverAt(const QueryContext& ide, const Database& index, const RequestLocation& request) {
-  // The words of a comment or a string are no names: the text alone tells, before any parse.
-  std::optional<CursorSite> site = cursorSiteAt(request, nullptr);
-  if (site && cursorTextOf(*site) != CursorText::Code) return std::nullopt;
+  // The words of a comment or a string are no names: the text around the cursor tells, read from
+  // where the tree shows that none is open.
   ParseResultPtr parse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  std::optional<CursorSite> site = cursorSiteAt(request, parse.get());
+  if (site && cursorTextOf(*site) != CursorText::Code) return std::nullopt;
   Denotation denoted = site ? denotationAt(ide, index, std::move(*site), std::move(parse), nullptr)
                             : denotationAt(ide, index, request, std::move(parse), nullptr);
   if (denoted.describesUnit && denoted.description) return HoverAnswer{*denoted.description};

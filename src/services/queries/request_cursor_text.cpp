@@ -26,6 +26,7 @@ CursorText cursorTextOf(const RequestLocation& request) {
 
 CursorText cursorTextOf(const CursorSite& site) {
   if (site.request->column < 0 && !site.request->offset) return CursorText::Code;
+  if (site.codeFrom) return cursorTextFrom(site.request->contents, *site.codeFrom, site.textOffset);
   return cursorTextAt(site.request->contents, site.textOffset, keptBlockComments(site.request->contents));
 }
 

@@ -197,6 +197,14 @@ TEST_F(EditorQueries, NoHoverWhereNothingIsFound) {
   // In a comment; in a file that does not parse.
   EXPECT_EQ(hover(at(0, 4, "-- note\n\nentity e is end;\n", "a/e.vhd")), std::nullopt);
   EXPECT_EQ(hover(at(0, 0, "x\nentity e is end;\n", "a/f.vhd")), std::nullopt);
+  // In a block comment over lines above a declaration, or in a string that writes "/*", of a file
+  // that parses; the names beside them are found.
+  const std::string package = "package p is\n  /* the width\n     width */ constant width : integer := 8;\n"
+                              "  constant s : string := \"/* width\"; constant t : integer := width;\nend package;\n";
+  EXPECT_EQ(hover(at(2, 7, package, "a/p.vhd")), std::nullopt);
+  EXPECT_EQ(hover(at(3, 29, package, "a/p.vhd")), std::nullopt);
+  EXPECT_NE(hover(at(2, 23, package, "a/p.vhd")), std::nullopt);
+  EXPECT_NE(hover(at(3, 62, package, "a/p.vhd")), std::nullopt);
   // A reserved word needs no resolution.
   EXPECT_EQ(hover(at(1, 2, "x\nentity e is end;\n", "a/f.vhd")), "Keyword: entity");
 }

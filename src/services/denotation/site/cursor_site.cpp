@@ -6,11 +6,15 @@
 namespace corvane::services {
 namespace {
 
+bool ofRequestText(const parser::ParseResult& parse, const CursorSite& site) {
+  return parse.text && parse.text->data() == site.request->contents.str().data();
+}
+
 // The cursor's byte offset in the parse's own text, which the tree's spans point into: the site's
 // own where the parse is of the request's very text, else found again on the parse's line (a
 // parse of an earlier text of the file, answered from while the new one is made).
 std::optional<std::size_t> parseOffsetAt(const parser::ParseResult& parse, const CursorSite& site) {
-  if (parse.text && parse.text->data() == site.request->contents.str().data()) return site.textOffset;
+  if (ofRequestText(parse, site)) return site.textOffset;
   return parseOffsetOf(parse, *site.request);
 }
 
@@ -26,6 +30,25 @@ std::optional<std::pair<std::size_t, std::size_t>> extendedIdentifierAt(std::str
     return !found;
   });
   return found;
+}
+
+// What the tree of `parse` says at a site made from the text alone.
+void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
+  if (!parse || !parse->succeeded()) return;
+  site.offset = parseOffsetAt(*parse, site);
+  // The chain of locations is found from the root; the name's walk goes on from the innermost
+  // node on it, and the instantiation is read off the chain.
+  if (site.offset) {
+    std::size_t codeFrom = 0;
+    site.context = contextAt(*site.offset, *parse, &site.item, &codeFrom);
+    if (ofRequestText(*parse, site)) site.codeFrom = codeFrom;
+  }
+  NameWalkFrom innermost;
+  site.instantiation = instantiationIn(site.context, &innermost, &site.declarativeParts);
+  if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);
+  // A selected name whose line ends after a dot: its prefix is on the lines before.
+  if (site.parts.qualifiers.empty() && !site.tree.selectedPrefix.empty() && !site.extended)
+    site.parts.qualifiers.assign(site.tree.selectedPrefix.begin(), site.tree.selectedPrefix.end());
 }
 
 }  // namespace
@@ -77,20 +100,6 @@ CursorSite cursorSiteFrom(const RequestLocation& request, std::string_view line,
   site.attribute = !site.key.empty() && attributeNameAt(line, site.lineOffset);
   readTreeAt(site, parse);
   return site;
-}
-
-void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
-  if (!parse || !parse->succeeded()) return;
-  site.offset = parseOffsetAt(*parse, site);
-  // The chain of locations is found from the root; the name's walk goes on from the innermost
-  // node on it, and the instantiation is read off the chain.
-  if (site.offset) site.context = contextAt(*site.offset, *parse, &site.item);
-  NameWalkFrom innermost;
-  site.instantiation = instantiationIn(site.context, &innermost, &site.declarativeParts);
-  if (site.offset) site.tree = nameAtOffset(*parse, *site.offset, innermost);
-  // A selected name whose line ends after a dot: its prefix is on the lines before.
-  if (site.parts.qualifiers.empty() && !site.tree.selectedPrefix.empty() && !site.extended)
-    site.parts.qualifiers.assign(site.tree.selectedPrefix.begin(), site.tree.selectedPrefix.end());
 }
 
 }  // namespace corvane::services

@@ -39,6 +39,9 @@ struct CursorSite {
   std::optional<InstantiationAt> instantiation;
   DeclarativeParts declarativeParts;  // of the architecture, its blocks and generates around the cursor
   NameAtOffset tree;
+  // Of a parse of the request's own text: where the text around the cursor can be read from, no
+  // comment or literal being open there (`contextAt`'s).
+  std::optional<std::size_t> codeFrom;
 };
 
 // The site of the request's cursor in `parse` (null or failed: the text alone); none where the
@@ -59,8 +62,5 @@ LineCursor requestCursorIn(const RequestLocation& request, std::string_view line
 // alone) says there: every part of the site is read from its byte offset.
 CursorSite cursorSiteFrom(const RequestLocation& request, std::string_view line, const LineCursor& cursor,
                           const parser::ParseResult* parse);
-
-// What the tree of `parse` says at a site made from the text alone.
-void readTreeAt(CursorSite& site, const parser::ParseResult* parse);
 
 }  // namespace corvane::services

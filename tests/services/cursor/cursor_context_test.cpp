@@ -1,0 +1,89 @@
+#include "services/cursor/cursor_context.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "parser/design_file.h"
+#include "services/cursor/cursor_text.h"
+
+namespace corvane::services {
+namespace {
+
+// Comments and literals at every level the walk goes down to, and between and after the units:
+// block comments over several lines above a declaration, inside a statement and never closed.
+const char* const kDesign = R"(-- a file's first comment /* not a block
+library ieee; /* a block comment
+  over two lines */ use ieee.std_logic_1164.all;
+
+package p is
+  /* the width of a word,
+     over lines; "no string" -- nor a comment */
+  constant width : integer := 8;
+  constant text : string := "/* no comment -- nor this";
+  constant tick : character := '"'; /* after a quote */ constant dash : character := '-';
+end package;
+/* between
+   the units */
+architecture rtl of e is
+  signal s : bit; -- a line comment "with a quote
+begin
+  process is
+    /* above a
+       variable */
+    variable v : integer := 0;
+  begin
+    v := v /* in a statement
+      over lines */ + 1; report "a ""doubled"" -- quote";
+    wait;
+  end process;
+end architecture;
+-- after the last unit
+/* and a block comment left open
+  to the text's end
+)";
+
+// Wherever the cursor stands, the text read from where the tree shows no comment or literal open
+// tells what the whole text's block comments tell.
+TEST(CursorContext, ThePlaceItGivesToReadFromTellsAsTheWholeTextDoes) {
+  const std::string_view text = kDesign;
+  const auto parsed = parser::runDesignFileParser("design.vhd", std::string(text));
+  ASSERT_TRUE(parsed->succeeded());
+  const BlockComments comments = blockCommentsOf(text);
+  for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+    std::size_t from = text.size() + 1;
+    contextAt(offset, *parsed, nullptr, &from);
+    ASSERT_LE(from, offset) << offset;
+    EXPECT_EQ(cursorTextFrom(text, from, offset), cursorTextAt(text, offset, comments))
+        << offset << ": " << text.substr(from, offset - from);
+  }
+}
+
+// The place is near the cursor: the start of the last item begun before it, as deep as the walk
+// goes (declarations and concurrent statements, not the statements of a process).
+TEST(CursorContext, ThePlaceItGivesToReadFromIsTheItemBeforeTheCursor) {
+  const std::string_view text = kDesign;
+  const auto parsed = parser::runDesignFileParser("design.vhd", std::string(text));
+  const struct {
+    std::string_view at, from;
+  } cases[] = {
+      {"over lines; \"no", "library ieee"},  // the unit's item holds its context clause
+      {"nor a comment */", "library ieee"},
+      {"after a quote", "constant tick"},
+      {"variable */", "process is"},
+      {"over lines */ + 1", "variable v"},
+      {"doubled", "variable v"},
+      {"the units */", "constant dash"},  // the package's item runs on to the next unit
+      {"after the last unit", "architecture rtl"},
+      {"to the text's end", "architecture rtl"},
+  };
+  for (const auto& [at, expected] : cases) {
+    std::size_t from = 0;
+    contextAt(text.find(at), *parsed, nullptr, &from);
+    EXPECT_EQ(from, text.find(expected)) << at;
+  }
+}
+
+}  // namespace
+}  // namespace corvane::services
