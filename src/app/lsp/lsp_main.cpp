@@ -41,17 +41,10 @@ constexpr std::size_t kKeptFreeMemory = std::size_t{16} << 20;
 // Enough workers that a long parse or two leave the editor's other requests answered.
 std::size_t workerThreads() { return static_cast<std::size_t>(std::max(4, services::processorCount())); }
 
-// The allocator's arenas of an editor's server. Each arena keeps what was freed on it for its next
-// use, and a large document's parse, its rows and a request about it each run on a thread of their
-// own: with an arena per processor, quick edits of a large text leave each text's work in yet
-// another arena, and the resident memory climbs. Fewer arenas reuse what was freed; fewer still
-// make the threads that parse the project at start wait for each other's arena.
-constexpr int kEditorArenas = 8;
-
 }  // namespace
 
 void lspMain(bool fsLog, bool lspLog) {
-  services::tuneMallocForServing(std::min(services::processorCount(), kEditorArenas));
+  services::tuneMallocForServing(services::processorCount());
   // A vanished editor shows as a failed write, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
   std::cout.flush();
