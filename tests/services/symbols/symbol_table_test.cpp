@@ -67,7 +67,9 @@ TEST(SymbolTable, FindsAKeyAndTheFirstKeyNotBelowOne) {
   for (const Case& c : cases) {
     const auto found = table.find(c.key);
     EXPECT_EQ(found != table.end(), c.found) << c.key;
-    if (c.found) EXPECT_EQ(found->first, c.key);
+    if (c.found) {
+      EXPECT_EQ(found->first, c.key);
+    }
     const auto bound = table.lower_bound(c.key);
     EXPECT_EQ(bound == table.end() ? std::string() : std::string(bound->first), c.lowerBound) << c.key;
   }
