@@ -4,9 +4,22 @@
 #include <iterator>
 
 #include "services/cursor/word_places.h"
+#include "syntax/design_units.h"
 
 namespace corvane::services {
 namespace {
+
+// Whether `parse` declares a context or instantiates a package, as a design unit or, where it
+// may, inside a package.
+bool reshapesSight(const parser::ParseResult& parse, const WordKeys& keys) {
+  for (const auto& item : parse.designFile) {
+    const syntax::DesignUnit& unit = item.value.designUnit.value;
+    if (std::holds_alternative<syntax::ContextTop>(unit) || std::holds_alternative<syntax::PackageInstantiationTop>(unit))
+      return true;
+    if (std::holds_alternative<syntax::PackageTop>(unit) && keys.mayHold("new")) return true;
+  }
+  return false;
+}
 
 bool sameOwner(const std::weak_ptr<const void>& kept, const std::shared_ptr<const void>& other) {
   return !kept.owner_before(other) && !other.owner_before(kept) && !kept.expired();
@@ -36,6 +49,7 @@ bool TablesChange::add(const ParseResultPtr& before, const ParseResultPtr& after
     const WordKeys& keysOfText = wordKeysOf(*parse);
     // Told by the reserved word every type declaration writes.
     types = types || keysOfText.mayHold("type");
+    reshapes = reshapes || reshapesSight(*parse, keysOfText);
     const std::vector<uint32_t>& words = keysOfText.hashes();
     merged.clear();
     std::set_union(keys.begin(), keys.end(), words.begin(), words.end(), std::back_inserter(merged));

@@ -32,6 +32,9 @@ struct TablesChange {
   std::vector<std::string> files;  // sorted
   std::vector<uint32_t> keys;      // sorted, each once
   bool types = false;
+  // Whether one of those texts declares a context or instantiates a package: what other files see
+  // through them changes without a word of theirs, so no word is carried over such a change.
+  bool reshapes = false;
   // How many of the model's updates it records; `edited`: it also records an editor's texts. A
   // change of more updates of the model, unedited, holds all that one of fewer holds.
   uint64_t updates = 0;

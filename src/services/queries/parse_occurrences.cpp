@@ -251,7 +251,7 @@ void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& sa
 }
 
 bool carriesOver(const ParseOccurrences& table, const TablesChange* change) {
-  if (!change) return false;
+  if (!change || change->reshapes) return false;
   const TablesChange* made = table.change().get();
   if (!made) return change->from.same(table.tables());
   return change->from.same(made->from) && !made->edited && made->updates <= change->updates;

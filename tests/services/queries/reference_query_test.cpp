@@ -454,6 +454,38 @@ TEST(ReferencesResolvedAhead, FollowAWordWhoseDeclarationAChangedFilesTypesChoos
   }
 }
 
+// A context declaration changed on disk to use another package: a word of a file that names the
+// context comes to denote the other package's namesake without any changed text spelling it.
+TEST(ReferencesResolvedAhead, FollowAContextThatUsesAnotherPackage) {
+  const std::string pa = "package pa is\n  constant limit_c : integer := 1;\nend package;\n";
+  const std::string pb = "package pb is\n  constant limit_c : integer := 2;\nend package;\n";
+  auto context = [](const char* package) {
+    return std::string("context ctx is\n  library work;\n  use work.") + package + ".all;\nend context;\n";
+  };
+  const std::string user =
+      "context work.ctx;\n"
+      "entity user is\n"
+      "end entity;\n"
+      "architecture rtl of user is\n"
+      "begin\n"
+      "  assert limit_c = 1;\n"
+      "end architecture;\n";
+  auto project = [&](const std::string& contextText) {
+    return std::vector<std::pair<std::string, std::string>>{
+        {"a/pa.vhd", pa}, {"a/pb.vhd", pb}, {"a/ctx.vhd", contextText}, {"a/user.vhd", user}};
+  };
+  FreshProject fresh(project(context("pb")));
+  for (const bool refreshed : {false, true}) {
+    FreshProject carried(project(context("pa")));
+    carried.makeOccurrenceTables();
+    const QueryTables tables = carried.changedOnDisk("a/ctx.vhd", context("pb"));
+    if (refreshed) carried.refreshOccurrenceTables(tables);
+    for (const auto& [file, text] : {std::pair{"a/pa.vhd", pa}, std::pair{"a/pb.vhd", pb}})
+      EXPECT_EQ(carried.referencesIn(file, text, 1, 11, nullptr, tables), fresh.referencesIn(file, text, 1, 11, nullptr))
+          << (refreshed ? "refreshed, " : "carried, ") << file;
+  }
+}
+
 // An instance's name that the tables record for the entity but that names a component is no use of
 // the entity, although it is the file's only word of the name.
 TEST_F(UnitReferences, DropARecordedInstanceOfAComponent) {
