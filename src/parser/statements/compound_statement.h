@@ -6,7 +6,6 @@
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
 #include "parser/recovery/broken_end.h"
-#include "parser/recovery/enclosing_closer.h"
 
 namespace corvane::parser {
 

@@ -10,7 +10,6 @@
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/statements/statement_heads.h"
 #include "parser/recovery/broken_end.h"
-#include "parser/recovery/enclosing_closer.h"
 #include "parser/recovery/missing_semicolon.h"
 
 namespace corvane::parser {

@@ -161,9 +161,10 @@ bool resolveInto(Found& found, const QueryContext& ide, const Database& index, c
   return true;
 }
 
-// Whether a word written `word` may denote otherwise after `change`, whatever it denoted before.
-bool mayNowDenoteOtherwise(const TablesChange& change, std::string_view word) {
-  if (std::binary_search(change.keys.begin(), change.keys.end(), WordPlaces::hashOfWord(word))) return true;
+// Whether a word written `word` (its key hashing to `keyHash`) may denote otherwise after `change`,
+// whatever it denoted before.
+bool mayNowDenoteOtherwise(const TablesChange& change, std::string_view word, uint32_t keyHash) {
+  if (std::binary_search(change.keys.begin(), change.keys.end(), keyHash)) return true;
   constexpr std::size_t kLongestOperationName = 10;  // `deallocate`, `file_close`
   return change.types && word.size() <= kLongestOperationName && namesImplicitOperation(parser::nameKey(word));
 }
@@ -291,7 +292,8 @@ void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Dat
   // what they denoted.
   auto stale = [&](uint32_t begin) {
     const std::string_view word = code.substr(begin, wordEndFrom(code, begin) - begin);
-    return mayNowDenoteOtherwise(*change, word) || before->chosenByTypes(WordPlaces::hashOfWord(word));
+    const uint32_t keyHash = WordPlaces::hashOfWord(word);
+    return mayNowDenoteOtherwise(*change, word, keyHash) || before->chosenByTypes(keyHash);
   };
   std::vector<uint32_t> again;
   before->forEachDenoted([&](const std::string& declaredIn, const ParseOccurrences::Denoted& denoted, auto begins) {
