@@ -4,8 +4,8 @@
 #include "parser/lexical/closers.h"
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/recovery/missing_begin.h"
-#include "parser/recovery/broken_end.h"
 #include "parser/recovery/enclosing_closer.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 

@@ -11,6 +11,7 @@
 #include "parser/statements/statement_heads.h"
 #include "parser/recovery/broken_end.h"
 #include "parser/recovery/missing_semicolon.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 

@@ -6,6 +6,7 @@
 
 #include "parser/design_file.h"
 #include "parser/parse_result.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 namespace {
