@@ -26,7 +26,7 @@ struct QuietPassAbandoned {};
 // A number no other parser of this process has, for memos kept outside the parser.
 uint64_t nextParserId();
 
-// The constructs open around the statements being read (kept by ClosedBy and BranchOpen, see
+// The constructs open around the statements being read (kept by ClosedBy and ClosersOpen, see
 // recovery/open_constructs.h).
 struct OpenConstructs {
   // Their closers and the branch words of the if branches and case alternatives among them, as

@@ -10,6 +10,7 @@
 #include "parser/lexical/space_consumer.h"
 #include "parser/recovery/enclosing_closer.h"
 #include "parser/recovery/header_recovery.h"
+#include "parser/recovery/missing_semicolon.h"
 #include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
@@ -77,6 +78,11 @@ Outcome takeBrokenEnd(Parser& p, bool throughSemicolon) {
   advance(p.s, p.text, 1);
   p.h = Hints();
   return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
+}
+
+uint32_t begunBefore(std::string_view text, uint32_t at) {
+  const size_t wordEnd = lastTokenEnd(text, at);
+  return static_cast<uint32_t>(wordEnd > 0 ? wordEnd - 1 : 0);
 }
 
 Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun) {

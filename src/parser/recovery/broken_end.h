@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "parser/kernel/parser.h"
 #include "parser/lexical/closers.h"
@@ -18,10 +19,15 @@ bool markBrokenEndHere(Parser& p, bool body);
 
 // The closer of the statement `own` (labelled `label`, begun on the line that holds `begun`)
 // whose statements were just read: a broken "end" marked here (see takeBrokenEnd), its own "end",
-// or, where "end" and the word of another open statement that holds statements stand here on a
-// line indented less than the statement's own, nothing: a fault took its own "end" away, and that
-// one closes the statement around it. The closer's failure there is recorded, and nothing is read.
+// or, where "end" and the word of another open construct (a statement that holds statements, or
+// the architecture, block or generate body around a process) stand here on a line indented less
+// than the statement's own, nothing: a fault took its own "end" away, and that one closes the
+// construct around it. The closer's failure there is recorded, and nothing is read.
 Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun);
+
+// Where a loop or a process whose statements (or declarations) begin at `at` began, for
+// closeStatement: a place on the line of its "loop" or "process", the last token before `at`.
+uint32_t begunBefore(std::string_view text, uint32_t at);
 
 // Whether a broken "end" was marked where the parser stands (a statement list's end).
 inline bool atBrokenEnd(const Parser& p) { return p.brokenEnd.at == p.s.off; }

@@ -65,7 +65,8 @@ bool endBeforeWordOf(Parser& p, Construct c) {
 }  // namespace
 
 bool atEnclosingCloser(Parser& p) {
-  const uint16_t open = p.openConstructs.closers;
+  // A body's closer ends a process only where it stands less indented (see closeStatement).
+  const uint16_t open = p.openConstructs.closers & kStatementClosers;
   if (open == 0) return false;
   if (atKeyword(p, Kw::Elsif) || atKeyword(p, Kw::Else)) return (open & kElsifElseBit) != 0;
   if (atKeyword(p, Kw::When)) return (open & kWhenBit) != 0;

@@ -11,8 +11,9 @@ namespace corvane::parser {
 // leaving the word to the construct it belongs to. A word inserted before a statement ("loop x :=
 // 1;") then costs one error where its closer was due, not a closer missing at every level.
 
-// Whether a closer or branch word of a construct around the statements being read stands here:
-// "end" and the word of an open construct, or an open branch word. Never consumes.
+// Whether a closer or branch word of a statement around the statements being read stands here:
+// "end" and the word of an open statement that holds statements, or an open branch word. Never
+// consumes.
 bool atEnclosingCloser(Parser& p);
 
 // Whether the statements being read end here for a construct around them (see yieldHere).

@@ -11,7 +11,7 @@ std::optional<uint32_t> wordAfterEndOfOneOf(Parser& p, uint16_t closers) {
   const Hints hints = p.h;
   std::optional<uint32_t> word;
   if (isOk(reservedKw(p, Kw::End)))
-    for (const StatementsConstruct& c : kStatementsConstructs)
+    for (const ClosingWord& c : kClosingWords)
       if ((closers & closerBit(c.construct)) != 0 && atKeyword(p, c.word)) word = p.s.off;
   p.s = at;
   p.err = err;

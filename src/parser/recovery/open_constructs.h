@@ -23,18 +23,30 @@ constexpr uint16_t closerBit(Construct c) {
 inline constexpr uint16_t kElsifElseBit = 1u << 14;
 inline constexpr uint16_t kWhenBit = 1u << 15;
 
-// The statements that hold statements, each with the word after its "end" (a matching case
-// shares the case's).
-struct StatementsConstruct {
+// The constructs the record holds, each with the word after its "end": the statements that hold
+// statements (a matching case shares the case's word), and the bodies whose statements hold
+// processes.
+struct ClosingWord {
   Construct construct;
   Kw word;
 };
-inline constexpr std::array<StatementsConstruct, 4> kStatementsConstructs = {
-    {{Construct::If, Kw::If}, {Construct::Case, Kw::Case}, {Construct::Loop, Kw::Loop}, {Construct::Process, Kw::Process}}};
+inline constexpr std::array<ClosingWord, 7> kClosingWords = {{{Construct::If, Kw::If},
+                                                              {Construct::Case, Kw::Case},
+                                                              {Construct::Loop, Kw::Loop},
+                                                              {Construct::Process, Kw::Process},
+                                                              {Construct::Architecture, Kw::Architecture},
+                                                              {Construct::Block, Kw::Block},
+                                                              {Construct::Generate, Kw::Generate}}};
 
-// The word after "end" of a statement that holds statements, empty for the others.
+// The closers of the statements that hold statements, and the branch words: what ends the
+// sequential statements being read.
+inline constexpr uint16_t kStatementClosers = closerBit(Construct::If) | closerBit(Construct::Case) |
+                                              closerBit(Construct::Loop) | closerBit(Construct::Process) |
+                                              kElsifElseBit | kWhenBit;
+
+// The word after "end" of a construct the record holds, empty for the others.
 constexpr std::string_view closingWordOf(Construct c) {
-  for (const StatementsConstruct& s : kStatementsConstructs)
+  for (const ClosingWord& s : kClosingWords)
     if (closerBit(s.construct) == closerBit(c)) return keywordText(s.word);
   return {};
 }
@@ -60,15 +72,15 @@ class ClosedBy {
   uint64_t openersSkipped_;
 };
 
-// While one lives, the statements read are those of an if branch (`kElsifElseBit`) or of a case
-// alternative (`kWhenBit`), or neither (0): the branch words of `bits` end them and the statements
-// opened inside them.
-class BranchOpen {
+// While one lives, the words of `bits` end what is read inside it: the branch words of an if
+// branch's statements (`kElsifElseBit`) or a case alternative's (`kWhenBit`), or neither (0); or
+// the closer of the architecture, block or generate body whose statements are read (closerBit).
+class ClosersOpen {
  public:
-  BranchOpen(Parser& p, uint16_t bits) : p_(p), outer_(p.openConstructs.closers) { p.openConstructs.closers |= bits; }
-  ~BranchOpen() { p_.openConstructs.closers = outer_; }
-  BranchOpen(const BranchOpen&) = delete;
-  BranchOpen& operator=(const BranchOpen&) = delete;
+  ClosersOpen(Parser& p, uint16_t bits) : p_(p), outer_(p.openConstructs.closers) { p.openConstructs.closers |= bits; }
+  ~ClosersOpen() { p_.openConstructs.closers = outer_; }
+  ClosersOpen(const ClosersOpen&) = delete;
+  ClosersOpen& operator=(const ClosersOpen&) = delete;
 
  private:
   Parser& p_;

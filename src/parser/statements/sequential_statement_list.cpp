@@ -51,9 +51,9 @@ Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::State
   auto terminator = [end](Parser& q) {
     return atBrokenEnd(q) || atYield(q) ? q.okEmpty() : statementListEnd(q, end);
   };
-  const BranchOpen branch(p, end == StatementListEnd::EndElsifElse ? kElsifElseBit
-                             : end == StatementListEnd::EndOrWhen  ? kWhenBit
-                                                                   : 0);
+  const ClosersOpen branch(p, end == StatementListEnd::EndElsifElse ? kElsifElseBit
+                              : end == StatementListEnd::EndOrWhen  ? kWhenBit
+                                                                    : 0);
   const uint64_t openersSkippedBefore = p.openersSkipped;
   auto statement = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);

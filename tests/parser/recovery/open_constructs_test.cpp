@@ -21,7 +21,7 @@ TEST(OpenConstructs, GuardsKeepWhatIsOpenAroundTheStatements) {
     {
       const ClosedBy inner(p, Construct::Loop);
       const ClosedBy ifStatement(p, Construct::If);
-      const BranchOpen branch(p, kElsifElseBit);
+      const ClosersOpen branch(p, kElsifElseBit);
       EXPECT_EQ(p.openConstructs.closers, kLoop | kIf | kElsifElseBit);
       EXPECT_EQ(p.openConstructs.innermostWord, "if");
     }
@@ -45,6 +45,7 @@ TEST(OpenConstructs, WordAfterEndOfAnAskedConstruct) {
       {"end -- c\n  process;", closerBit(Construct::Process), 11},
       {"end case?;", closerBit(Construct::MatchingCase), 4},  // a matching case shares the case's word
       {"end case;", closerBit(Construct::MatchingCase), 4},
+      {"end  architecture;", closerBit(Construct::Architecture), 5},
       {"end if;", kLoop, std::nullopt},
       {"end if;", kElsifElseBit | kWhenBit, std::nullopt},
       {"end ifs;", kIf, std::nullopt},
