@@ -12,6 +12,7 @@
 #include "parser/concurrent/concurrent_statement_list.h"
 #include "parser/concurrent/concurrent_statement_start.h"
 #include "parser/recovery/missing_begin.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 
@@ -45,7 +46,10 @@ Outcome parseBlockRest(Parser& p, const OwnName& label, Block& out) {
   Seq seq(p);
   if (!seq(parseBlockHead(p, out))) return seq.fail();
   if (!seq(beginOfStatements(p))) return seq.fail();
-  if (!seq(parseConcurrentStatementPart(p, ConcurrentListEnd::End, out.blockStatements))) return seq.fail();
+  {
+    const ClosersOpen open(p, closerBit(Construct::Block));
+    if (!seq(parseConcurrentStatementPart(p, ConcurrentListEnd::End, out.blockStatements))) return seq.fail();
+  }
   if (!seq(parseEndStatementOf(p, Construct::Block, label))) return seq.fail();
   return seq.ok();
 }

@@ -8,6 +8,7 @@
 #include "parser/lexical/symbol_lexemes.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/with_span.h"
+#include "parser/recovery/open_constructs.h"
 #include "syntax/arena.h"
 
 namespace corvane::parser {
@@ -33,7 +34,10 @@ Outcome parseGenerateStatementBody(Parser& p, ConcurrentListEnd end, const OwnNa
   Seq seq(p);
   if (!seq(parseGenerateDeclarativePart(p, out.bodyDecls))) return seq.fail();
   if (!seq(optionalKw(p, Kw::Begin))) return seq.fail();
-  if (!seq(parseConcurrentStatementPart(p, end, out.bodyStatements))) return seq.fail();
+  {
+    const ClosersOpen open(p, closerBit(Construct::Generate));
+    if (!seq(parseConcurrentStatementPart(p, end, out.bodyStatements))) return seq.fail();
+  }
   if (!seq(unhinted(p, [&](Parser& q) {
         Seq closer(q);
         if (!closer(reservedKw(q, Kw::End)) || !closer(parseClosingNameOf(q, alternative)) ||

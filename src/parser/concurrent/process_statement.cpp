@@ -5,7 +5,7 @@
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/recovery/missing_begin.h"
 #include "parser/recovery/broken_end.h"
-#include "parser/recovery/enclosing_closer.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 
@@ -19,9 +19,10 @@ Outcome parseProcessStatementBody(Parser& p, syntax::Process& out) {
 }
 
 Outcome parseProcessStatementRest(Parser& p, const OwnName& label, syntax::Process& out) {
+  const uint32_t begun = begunBefore(p.text, p.s.off);
   Seq seq(p);
   if (!seq(parseProcessStatementBody(p, out))) return seq.fail();
-  if (!seq(parseStatementCloser(p, Construct::Process, label))) return seq.fail();
+  if (!seq(closeStatement(p, Construct::Process, label, begun))) return seq.fail();
   return seq.ok();
 }
 

@@ -26,6 +26,17 @@ struct QuietPassAbandoned {};
 // A number no other parser of this process has, for memos kept outside the parser.
 uint64_t nextParserId();
 
+// The constructs open around the statements being read (kept by ClosedBy and ClosersOpen, see
+// recovery/open_constructs.h).
+struct OpenConstructs {
+  // Their closers and the branch words of the if branches and case alternatives among them, as
+  // bits (see closerBit).
+  uint16_t closers = 0;
+  // The word after "end" that closes the innermost ("if", "loop", "case", "process"), empty
+  // outside them: a broken "end" closes only the construct it names.
+  std::string_view innermostWord;
+};
+
 // The parsing context of one file. Productions are functions `Outcome f(Parser&, ...)`: on success
 // `s` is the new state and `h` the hints; on failure `err` is the error and `s` the state where
 // the failing step was attempted.
@@ -68,22 +79,15 @@ struct Parser {
     uint32_t at = UINT32_MAX;
     State semicolon;
   } brokenEnd;
-  // The word after "end" that closes the statements being read ("if", "loop", "case", "process"),
-  // empty outside them: a broken "end" closes only the construct it names (see ClosedBy).
-  std::string_view statementsClosedBy;
-  // The closers and branch words of the constructs around the statements being read, as bits
-  // (see OpenClosers), and where the statements opened inside one of them end for it (see
-  // yieldHere).
-  uint16_t openClosers = 0;
+  // The constructs open around the statements being read.
+  OpenConstructs openConstructs;
+  // Where the statements opened inside a construct around them end for it (see yieldHere).
   uint32_t yieldAt = UINT32_MAX;
   // How many words that open a construct ("then", "loop", "generate" ending a line, not after
   // "end") recovery skips passed, and whether one was passed among the statements of the construct whose
   // closer comes next: a closer there may be that construct's.
   uint64_t openersSkipped = 0;
   bool bodySkippedOpener = false;
-  // How many if, case, loop and process statements are open around the statements read (see
-  // ClosedBy), by the index `openIndexOf` gives.
-  uint32_t statementsOpen[4] = {};
   // Set while a PSL condition is read: PSL's "->", "<->" and "&&" end a VHDL expression there
   // instead of breaking it (see parseBinaryOperator).
   bool pslOperands = false;

@@ -8,7 +8,10 @@
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/space_consumer.h"
+#include "parser/recovery/enclosing_closer.h"
 #include "parser/recovery/header_recovery.h"
+#include "parser/recovery/missing_semicolon.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 namespace {
@@ -17,7 +20,7 @@ constexpr std::array<std::string_view, 2> kBodyWords = {"function", "procedure"}
 
 bool isClosedWord(const Parser& p, const std::string& word, bool body) {
   if (body) return word == kBodyWords[0] || word == kBodyWords[1];
-  return !p.statementsClosedBy.empty() && word == p.statementsClosedBy;
+  return !p.openConstructs.innermostWord.empty() && word == p.openConstructs.innermostWord;
 }
 
 // "end" with one character more somewhere in it ("xend", "exnd", "1end").
@@ -77,38 +80,17 @@ Outcome takeBrokenEnd(Parser& p, bool throughSemicolon) {
   return spaceConsumer(p) == ConsumedError ? ConsumedError : ConsumedOk;
 }
 
-namespace {
-
-constexpr Kw closingKeyword(Construct c) {
-  switch (c) {
-    case Construct::If: return Kw::If;
-    case Construct::Loop: return Kw::Loop;
-    case Construct::Process: return Kw::Process;
-    default: return Kw::Case;
-  }
+uint32_t begunBefore(std::string_view text, uint32_t at) {
+  const size_t wordEnd = lastTokenEnd(text, at);
+  return static_cast<uint32_t>(wordEnd > 0 ? wordEnd - 1 : 0);
 }
-
-// Whether "end" and the word of an open statement other than `own` stand here. Never consumes.
-bool atEnclosingEnd(Parser& p, Construct own) {
-  if (!atKeyword(p, Kw::End)) return false;
-  const State at = p.s;
-  bool enclosing = false;
-  if (reservedKw(p, Kw::End) == ConsumedOk) {
-    for (const Construct c : {Construct::If, Construct::Case, Construct::Loop, Construct::Process}) {
-      const int open = openIndexOf(c);
-      if (open != openIndexOf(own) && p.statementsOpen[open] > 0 && atKeyword(p, closingKeyword(c))) enclosing = true;
-    }
-  }
-  p.s = at;
-  return enclosing;
-}
-
-}  // namespace
 
 Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun) {
   if (atBrokenEnd(p)) return takeBrokenEnd(p);
   // An "end" indented as deep as the statement, or deeper, is of what the statement holds.
-  if (!atEnclosingEnd(p, own) || detail::indentOfLineAt(p.text, p.s.off) >= detail::indentOfLineAt(p.text, begun))
+  // "end" and the word of an open statement of another kind than this one.
+  const bool enclosingEnd = wordAfterEndOfOneOf(p, p.openConstructs.closers & ~closerBit(own)).has_value();
+  if (!enclosingEnd || detail::indentOfLineAt(p.text, p.s.off) >= detail::indentOfLineAt(p.text, begun))
     return parseStatementCloser(p, own, label);
   const State at = p.s;
   const Outcome r = parseEndStatementOf(p, own, label);

@@ -1,84 +1,33 @@
 #pragma once
 
 #include <cstdint>
-
 #include <string_view>
 
 #include "parser/kernel/parser.h"
 #include "parser/lexical/closers.h"
-#include "parser/recovery/enclosing_closer.h"
 
 namespace corvane::parser {
 
 // Whether the statement that begins here and failed is the "end" of a construct its fault broke
 // apart: on its line, up to its ";", words that join to "end" ("e - nd") or one word that is
 // "end" with a character more ("xend"), then the construct's word, then at most a name. The word
-// is that of the construct whose statements are being read (`Parser::statementsClosedBy`), and
+// is that of the construct whose statements are being read (`OpenConstructs::innermostWord`), and
 // "function" or "procedure" in a subprogram body's (`body`).
 // Where so, the list it stands in ends here and the construct's closer is taken as read (see
 // takeBrokenEnd). Never consumes.
 bool markBrokenEndHere(Parser& p, bool body);
 
-// The word after "end" of a statement that holds statements, empty for the others.
-constexpr std::string_view closingWordOf(Construct c) {
-  switch (c) {
-    case Construct::If: return "if";
-    case Construct::Case:
-    case Construct::MatchingCase: return "case";
-    case Construct::Loop: return "loop";
-    case Construct::Process: return "process";
-    default: return {};
-  }
-}
-
-// Where a statement that holds statements is counted among those open (Parser::statementsOpen);
-// -1 for the other constructs.
-constexpr int openIndexOf(Construct c) {
-  switch (c) {
-    case Construct::If: return 0;
-    case Construct::Case:
-    case Construct::MatchingCase: return 1;
-    case Construct::Loop: return 2;
-    case Construct::Process: return 3;
-    default: return -1;
-  }
-}
-
-// While one lives, the statements read are those of the construct `c` closes, it counts among
-// those open, and its closer ends the statements opened inside them (see OpenClosers).
-class ClosedBy {
- public:
-  ClosedBy(Parser& p, Construct c)
-      : p_(p),
-        outer_(p.statementsClosedBy),
-        openersSkipped_(p.openersSkipped),
-        open_(p, closerBit(c)),
-        openIndex_(openIndexOf(c)) {
-    p.statementsClosedBy = closingWordOf(c);
-    if (openIndex_ >= 0) ++p.statementsOpen[openIndex_];
-  }
-  ~ClosedBy() {
-    p_.statementsClosedBy = outer_;
-    p_.bodySkippedOpener = p_.openersSkipped != openersSkipped_;
-    if (openIndex_ >= 0) --p_.statementsOpen[openIndex_];
-  }
-  ClosedBy(const ClosedBy&) = delete;
-  ClosedBy& operator=(const ClosedBy&) = delete;
-
- private:
-  Parser& p_;
-  std::string_view outer_;
-  uint64_t openersSkipped_;
-  OpenClosers open_;
-  int openIndex_;
-};
-
 // The closer of the statement `own` (labelled `label`, begun on the line that holds `begun`)
 // whose statements were just read: a broken "end" marked here (see takeBrokenEnd), its own "end",
-// or, where "end" and the word of another open statement that holds statements stand here on a
-// line indented less than the statement's own, nothing: a fault took its own "end" away, and that
-// one closes the statement around it. The closer's failure there is recorded, and nothing is read.
+// or, where "end" and the word of another open construct (a statement that holds statements, or
+// the architecture, block or generate body around a process) stand here on a line indented less
+// than the statement's own, nothing: a fault took its own "end" away, and that one closes the
+// construct around it. The closer's failure there is recorded, and nothing is read.
 Outcome closeStatement(Parser& p, Construct own, const OwnName& label, uint32_t begun);
+
+// Where a loop or a process whose statements (or declarations) begin at `at` began, for
+// closeStatement: a place on the line of its "loop" or "process", the last token before `at`.
+uint32_t begunBefore(std::string_view text, uint32_t at);
 
 // Whether a broken "end" was marked where the parser stands (a statement list's end).
 inline bool atBrokenEnd(const Parser& p) { return p.brokenEnd.at == p.s.off; }

@@ -1,22 +1,16 @@
 #include "parser/recovery/enclosing_closer.h"
 
-#include <array>
+#include <optional>
 
 #include "parser/lexical/char_classes.h"
 #include "parser/lexical/keyword_parsers.h"
 #include "parser/lexical/plain_word.h"
 #include "parser/lexical/space_consumer.h"
 #include "parser/recovery/broken_end.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 namespace {
-
-struct ClosingWord {
-  Construct construct;
-  Kw word;
-};
-constexpr std::array<ClosingWord, 4> kClosingWords = {
-    {{Construct::If, Kw::If}, {Construct::Loop, Kw::Loop}, {Construct::Case, Kw::Case}, {Construct::Process, Kw::Process}}};
 
 // Whether the closer that stands here, up to its ";" on its line, is followed by an "end" and
 // the word of `c`: that one closes `c`, and this one is a closer whose construct a fault lost.
@@ -71,22 +65,13 @@ bool endBeforeWordOf(Parser& p, Construct c) {
 }  // namespace
 
 bool atEnclosingCloser(Parser& p) {
-  const uint16_t open = p.openClosers;
+  // A body's closer ends a process only where it stands less indented (see closeStatement).
+  const uint16_t open = p.openConstructs.closers & kStatementClosers;
   if (open == 0) return false;
   if (atKeyword(p, Kw::Elsif) || atKeyword(p, Kw::Else)) return (open & kElsifElseBit) != 0;
   if (atKeyword(p, Kw::When)) return (open & kWhenBit) != 0;
-  if (!atKeyword(p, Kw::End)) return false;
-  const State at = p.s;
-  const Err err = p.err;
-  const Hints hints = p.h;
-  bool closes = false;
-  if (isOk(reservedKw(p, Kw::End)))
-    for (const ClosingWord& c : kClosingWords)
-      if ((open & closerBit(c.construct)) != 0 && atKeyword(p, c.word)) closes = closerEndsAt(p.text, p.s.off);
-  p.s = at;
-  p.err = err;
-  p.h = hints;
-  return closes;
+  const std::optional<uint32_t> word = wordAfterEndOfOneOf(p, open);
+  return word && closerEndsAt(p.text, *word);
 }
 
 bool yieldHere(Parser& p, const Err& e) {

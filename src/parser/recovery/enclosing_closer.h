@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "parser/kernel/parser.h"
 #include "parser/lexical/closers.h"
 
@@ -13,29 +11,9 @@ namespace corvane::parser {
 // leaving the word to the construct it belongs to. A word inserted before a statement ("loop x :=
 // 1;") then costs one error where its closer was due, not a closer missing at every level.
 
-// The bits of `Parser::openClosers`: one per construct whose statements hold statements, and one
-// each for the branch words that end an if branch's or a case alternative's statements.
-constexpr uint16_t closerBit(Construct c) {
-  return static_cast<uint16_t>(1u << static_cast<unsigned>(c == Construct::MatchingCase ? Construct::Case : c));
-}
-inline constexpr uint16_t kElsifElseBit = 1u << 14;
-inline constexpr uint16_t kWhenBit = 1u << 15;
-
-// While one lives, the words of `bits` end statements inside it (see the bits above).
-class OpenClosers {
- public:
-  OpenClosers(Parser& p, uint16_t bits) : p_(p), outer_(p.openClosers) { p.openClosers |= bits; }
-  ~OpenClosers() { p_.openClosers = outer_; }
-  OpenClosers(const OpenClosers&) = delete;
-  OpenClosers& operator=(const OpenClosers&) = delete;
-
- private:
-  Parser& p_;
-  uint16_t outer_;
-};
-
-// Whether a closer or branch word of a construct around the statements being read stands here:
-// "end" and the word of an open construct, or an open branch word. Never consumes.
+// Whether a closer or branch word of a statement around the statements being read stands here:
+// "end" and the word of an open statement that holds statements, or an open branch word. Never
+// consumes.
 bool atEnclosingCloser(Parser& p);
 
 // Whether the statements being read end here for a construct around them (see yieldHere).

@@ -6,6 +6,7 @@
 #include "parser/statements/statement_stop.h"
 #include "syntax/opt.h"
 #include "parser/recovery/broken_end.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 

@@ -10,7 +10,7 @@
 #include "parser/statements/sequential_statement_list.h"
 #include "parser/statements/statement_heads.h"
 #include "parser/recovery/broken_end.h"
-#include "parser/recovery/missing_semicolon.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 
@@ -29,9 +29,7 @@ Outcome parseSchemeAndBody(Parser& p, Scheme&& scheme, const OwnName& label, syn
 }  // namespace
 
 Outcome parseLoopBody(Parser& p, const OwnName& label, syntax::StatementList& out) {
-  // The loop begun on the line of its "loop", the last token before its statements.
-  const size_t loopWordEnd = lastTokenEnd(p.text, p.s.off);
-  const uint32_t begun = static_cast<uint32_t>(loopWordEnd > 0 ? loopWordEnd - 1 : 0);
+  const uint32_t begun = begunBefore(p.text, p.s.off);
   Seq seq(p);
   {
     const ClosedBy closing(p, Construct::Loop);

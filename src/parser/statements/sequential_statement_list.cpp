@@ -12,6 +12,7 @@
 #include "parser/recovery/broken_end.h"
 #include "parser/recovery/broken_loop_header.h"
 #include "parser/recovery/enclosing_closer.h"
+#include "parser/recovery/open_constructs.h"
 #include "parser/recovery/recovery.h"
 #include "parser/statements/loop_statements.h"
 #include "parser/statements/sequential_statement.h"
@@ -50,9 +51,9 @@ Outcome parseSequentialStatements(Parser& p, StatementListEnd end, syntax::State
   auto terminator = [end](Parser& q) {
     return atBrokenEnd(q) || atYield(q) ? q.okEmpty() : statementListEnd(q, end);
   };
-  const OpenClosers branches(p, end == StatementListEnd::EndElsifElse ? kElsifElseBit
-                                : end == StatementListEnd::EndOrWhen  ? kWhenBit
-                                                                      : 0);
+  const ClosersOpen branch(p, end == StatementListEnd::EndElsifElse ? kElsifElseBit
+                              : end == StatementListEnd::EndOrWhen  ? kWhenBit
+                                                                    : 0);
   const uint64_t openersSkippedBefore = p.openersSkipped;
   auto statement = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);

@@ -9,6 +9,7 @@
 #include "parser/recovery/unit_header.h"
 #include "parser/units/architecture_names.h"
 #include "parser/recovery/missing_begin.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 
@@ -26,6 +27,7 @@ Outcome parseArchitectureHead(Parser& p, syntax::Architecture& out) {
 }
 
 Outcome parseArchitectureStatementPart(Parser& p, syntax::ConcurrentStatementPart& out) {
+  const ClosersOpen open(p, closerBit(Construct::Architecture));
   return parseConcurrentStatementPart(p, ConcurrentListEnd::End, out);
 }
 

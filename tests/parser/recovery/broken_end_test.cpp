@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "parser/design_file.h"
 #include "parser/parse_result.h"
+#include "parser/recovery/open_constructs.h"
 
 namespace corvane::parser {
 namespace {
@@ -88,6 +91,30 @@ TEST(BrokenEnd, AnotherConstructsBrokenEndClosesNothing) {
   ASSERT_TRUE(result->succeeded());
   ASSERT_EQ(result->recovered.size(), 1u);
   EXPECT_EQ(result->recovered.front().line, 9u);
+}
+
+// A process whose "end process" a fault took away is closed by the "end" of the architecture,
+// block or generate around it, standing less indented: its one error is where GHDL puts it, and
+// the unit around it is read whole.
+TEST(BrokenEnd, ALessIndentedEndOfTheBodyAroundClosesAProcess) {
+  const struct {
+    std::string_view statements;
+    uint32_t line, col;
+  } cases[] = {
+      {"  process\n  begin\n    wait;\nend architecture;\n", 7, 5},
+      {"  g : for i in 0 to 1 generate\n    process\n    begin\n      wait;\n  end generate;\nend;\n", 8, 7},
+      {"  b : block\n  begin\n    process\n    begin\n      wait;\n  end block;\nend;\n", 9, 7},
+  };
+  for (const auto& c : cases) {
+    const std::string text = "entity e is end;\narchitecture a of e is\nbegin\n" + std::string(c.statements);
+    const auto result = runDesignFileParser("t.vhd", text);
+    ASSERT_TRUE(result->succeeded()) << text;
+    EXPECT_EQ(result->designFile.size(), 2u) << text;
+    EXPECT_TRUE(result->unitsCutShort.empty()) << text;
+    ASSERT_EQ(result->recovered.size(), 1u) << text;
+    EXPECT_EQ(result->recovered.front().line, c.line) << text;
+    EXPECT_EQ(result->recovered.front().col, c.col) << text;
+  }
 }
 
 }  // namespace
