@@ -1,7 +1,5 @@
 #include "parser/declarations/package_declaration.h"
 
-#include <vector>
-
 #include "parser/declarations/generic_clause.h"
 #include "parser/declarations/declarative_item.h"
 #include "parser/lexical/closers.h"
@@ -10,6 +8,7 @@
 #include "parser/lexical/keywords.h"
 #include "parser/lexical/lexeme.h"
 #include "parser/expressions/map_aspects.h"
+#include "parser/kernel/small_vector.h"
 #include "parser/lexical/with_span.h"
 #include "parser/recovery/keyword_item.h"
 #include "parser/recovery/recovery.h"
@@ -19,8 +18,12 @@
 namespace corvane::parser {
 namespace {
 
+// A package of many declarations gathers them on the heap, and the tree takes the block over as it
+// is: a long list is never held twice over while it grows or is copied.
+using PackageItems = SmallVector<syntax::Spanned<syntax::PackageDecl>, 2>;
+
 // The items up to, not including, "end"; each located from its first word to the next item.
-Outcome parsePackageDeclarativePart(Parser& p, std::vector<syntax::Spanned<syntax::PackageDecl>>& items) {
+Outcome parsePackageDeclarativePart(Parser& p, PackageItems& items) {
   auto item = [&](Parser& q) {
     const syntax::SourcePos start = sourcePos(q.s);
     syntax::Opt<syntax::PackageDecl> decl;
@@ -53,7 +56,7 @@ Outcome packageHeaderResume(Parser& p) {
 
 Outcome parsePackageDeclaration(Parser& p, syntax::Package& out) {
   out = syntax::Package{};
-  std::vector<syntax::Spanned<syntax::PackageDecl>> items;
+  PackageItems items;
   auto header = [&](Parser& q) {
     Seq seq(q);
     if (!seq(parseLocatedIdentifier(q, out.packageName)) || !seq(reservedKw(q, Kw::Is))) return seq.fail();
@@ -63,7 +66,7 @@ Outcome parsePackageDeclaration(Parser& p, syntax::Package& out) {
   if (!seq(recoverUnitHeader(p, header, packageHeaderResume)) || !seq(parseGenericClause(p, out.packageGenerics)) || !seq(parseGenericMapOfHeader(p)) ||
       !seq(parsePackageDeclarativePart(p, items)))
     return seq.fail();
-  out.packageDecls = p.arena->copyList(items);
+  out.packageDecls = keepList(*p.arena, items);
   if (!seq(parseEndStatementOf(p, Construct::Package, out.packageName.value, &out.packageEndName))) return seq.fail();
   return seq.ok();
 }

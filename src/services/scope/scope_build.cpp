@@ -12,6 +12,7 @@ using namespace syntax;
 
 template <class T, class Row>
 void appendRows(std::vector<ScopeTableRow>& rows, const std::vector<Located<T>>& items, Row row) {
+  reserveRows(rows, items.size());
   for (const auto& item : items) rows.push_back(row(item));
 }
 

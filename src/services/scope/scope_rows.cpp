@@ -18,6 +18,9 @@ ScopeTableRow scopeRowOf(const RowFile& file, NamePlacer& names, const Located<s
 
 void appendConstantRows(std::vector<ScopeTableRow>& rows, const RowFile& file, NamePlacer& names,
                         const std::vector<Located<syntax::ConstantDecl>>& constants) {
+  std::size_t count = 0;
+  for (const auto& constant : constants) count += constant.value->constantNames.size();
+  reserveRows(rows, count);
   for (const auto& constant : constants) {
     for (std::string_view name : constant.value->constantNames)
       rows.push_back(scopeRowAt(file, names, constant.start, name));

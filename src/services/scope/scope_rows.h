@@ -22,6 +22,11 @@ ScopeTableRow scopeRowAt(const RowFile& file, NamePlacer& names, const syntax::S
 // The row of a use-clause item, keyed by its package name (library.PACKAGE.item).
 ScopeTableRow scopeRowOf(const RowFile& file, NamePlacer& names, const Located<syntax::Use>& use);
 
+// Room for `count` rows more, and no more than that: the rows of a large file, gathered in one block
+// and then moved into their table's, were held up to three times over while the block grew by
+// doubling, and up to twice over beside the table's.
+inline void reserveRows(std::vector<ScopeTableRow>& rows, std::size_t count) { rows.reserve(rows.size() + count); }
+
 // One row per declared name, all at the declaration's start line.
 void appendConstantRows(std::vector<ScopeTableRow>& rows, const RowFile& file, NamePlacer& names,
                         const std::vector<Located<syntax::ConstantDecl>>& constants);

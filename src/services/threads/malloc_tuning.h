@@ -17,10 +17,11 @@ namespace corvane::services {
 // them stays once it is answered. The threshold is fixed, so glibc's own
 // adjustment does not raise it after the first such block; the cost, a few page
 // faults per large request, is small beside the parse of its text. The top of a
-// heap is given back past 64 MiB. The socket server keeps a smaller top
-// (`keptHeapTop`): the top of a thread's heap is all that giving memory back cannot reach, and
-// its clients' large blocks are given back once they are done anyway.
-inline constexpr int kServingHeapTop = 64 << 20;
+// thread's heap is given back past 1 MiB (`keptHeapTop`): it is all that giving memory back
+// cannot reach, and the tables of each text of a large document are made on whichever threads
+// are free, so quick edits left a text's worth at the top of one heap after another, until every
+// heap kept one.
+inline constexpr int kServingHeapTop = 1 << 20;
 void tuneMallocForServing(int processors, int keptHeapTop = kServingHeapTop);
 
 // Gives the allocator's free memory back to the system once the resident memory has grown by at

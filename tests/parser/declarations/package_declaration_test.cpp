@@ -115,6 +115,28 @@ TEST(PackageDeclaration, RecoversFromBrokenItems) {
   }
 }
 
+// A package of thousands of declarations, whose list the tree takes over from the heap as it is
+// gathered, keeps every item in order, a broken one among them still costing only itself.
+TEST(PackageDeclaration, KeepsEveryItemOfALongList) {
+  constexpr int kItems = 4000;
+  std::string text = "p is\n";
+  for (int i = 0; i < kItems; ++i)
+    text += i == kItems / 2 ? "  signal broken : bit := ;\n" : "  constant c" + std::to_string(i) + " : integer := 1;\n";
+  text += "end;";
+  Input in(text);
+  syntax::Package package;
+  ASSERT_EQ(parsePackageDeclaration(in.p, package), ConsumedOk);
+  EXPECT_EQ(in.p.recovered.size(), 1u);
+  ASSERT_EQ(package.packageDecls.size(), static_cast<std::size_t>(kItems - 1));
+  std::string names;
+  for (std::size_t i : {std::size_t{0}, std::size_t{kItems / 2 - 1}, std::size_t{kItems / 2}, std::size_t{kItems - 2}}) {
+    const auto& item = package.packageDecls[i];
+    ASSERT_TRUE(std::holds_alternative<syntax::ConstantDecl>(item.value));
+    names += std::string(std::get<syntax::ConstantDecl>(item.value).constantNames[0]) + "@" + span(item) + " ";
+  }
+  EXPECT_EQ(names, "c0@2:3-3:3 c1999@2001:3-2002:3 c2001@2003:3-2004:3 c3999@4001:3-4002:1 ");
+}
+
 TEST(PackageDeclaration, Failures) {
   const std::string kNoSemicolon = "1:31 unexpected end of input expecting ';', 'E', '\\', '_', 'e', letter, or the rest of term ";
   struct Case {

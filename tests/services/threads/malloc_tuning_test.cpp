@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace corvane::services {
@@ -45,6 +46,28 @@ TEST(GiveBackFreeMemory, GivesBackWhatTheHeapFreedOnceTheResidentMemoryGrew) {
   EXPECT_LT(after, grown - 32 * kMiB);
   giveBackFreeMemory(16 * kMiB);
   EXPECT_LT(residentBytes(), after + 4 * kMiB);
+}
+
+// What a thread's heap frees at its top goes back at once, which giving free memory back does not
+// reach: a server's threads otherwise each kept the largest work they had freed. The blocks are
+// made on a thread of their own, and the resident memory is read on this one, whose reading
+// allocates nothing above them in that thread's heap.
+TEST(TuneMallocForServing, GivesBackTheFreedTopOfAThreadsHeap) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory in quarantine";
+#endif
+  constexpr std::size_t kMiB = std::size_t{1} << 20;
+  tuneMallocForServing(8);
+  std::vector<std::unique_ptr<char[]>> blocks(32 * 256);
+  std::thread([&] {
+    for (auto& block : blocks) {
+      block = std::make_unique<char[]>(4096);
+      std::memset(block.get(), 1, 4096);
+    }
+  }).join();
+  const std::size_t grown = residentBytes();
+  for (auto& block : blocks) block.reset();  // the first made first: the last one joins the top
+  EXPECT_LT(residentBytes(), grown - 24 * kMiB);
 }
 
 }  // namespace
