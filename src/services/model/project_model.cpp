@@ -20,7 +20,7 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
                     });
   model.index.publish(std::move(index));
   model.scopes.publish(std::move(scopes));
-  model.changes.publish(TablesChange{TablesIdentity{model.index.load(), model.scopes.load()}, {}, {}});
+  model.changes.publish(TablesChange::none(TablesIdentity{model.index.load(), model.scopes.load()}));
   model.markBuilt();
 }
 

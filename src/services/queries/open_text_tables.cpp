@@ -43,7 +43,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   }
   Database index = *made_->index;
   ScopeTables scopes = *made_->scopes;
-  TablesChange change = made_->change ? *made_->change : TablesChange{TablesIdentity{made_->index, made_->scopes}, {}, {}};
+  TablesChange change = made_->change ? *made_->change : TablesChange::none(TablesIdentity{made_->index, made_->scopes});
   bool changed = false;
   bool sameSnippets = true;
   for (const auto& [key, file] : wanted) {

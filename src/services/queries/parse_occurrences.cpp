@@ -251,8 +251,8 @@ void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& sa
   if (same && same.get() != &parse) slotOf(parse).sameText.store(same, std::memory_order_release);
 }
 
-bool carriesOver(const ParseOccurrences& table, const TablesChange* change) {
-  if (!change || change->reshapes) return false;
+bool carriesOver(const ParseOccurrences& table, const TablesChange* change, const parser::ParseResult& parse) {
+  if (!change || change->reshapes || change->movesSightOf(parse)) return false;
   const TablesChange* made = table.change().get();
   if (!made) return change->from.same(table.tables());
   return change->from.same(made->from) && !made->edited && made->updates <= change->updates;
@@ -282,7 +282,7 @@ void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Dat
   if (before && before->file() == file && before->tables().same(index, scopes)) return;
   const std::string_view code = *parse->text;
   Found found;
-  if (!before || before->file() != file || !carriesOver(*before, change.get())) {
+  if (!before || before->file() != file || !carriesOver(*before, change.get(), *parse)) {
     if (resolveInto(found, ide, *index, *scopes, parse, file, namingWords(code), between))
       keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
     return;

@@ -94,10 +94,11 @@ class ParseOccurrences {
   std::vector<uint32_t> chosenByTypes_;  // sorted key hashes
 };
 
-// Whether what `table` holds still holds for tables that differ by `change` from the ones they
-// were made from, for the words that `change` leaves alone (`leavesAlone`): the table was made for
-// those very tables, or for tables of an earlier change of the model that `change` holds.
-bool carriesOver(const ParseOccurrences& table, const TablesChange* change);
+// Whether what `table` (of `parse`) holds still holds for tables that differ by `change` from the
+// ones they were made from, for the words that `change` leaves alone (`leavesAlone`): the table
+// was made for those very tables, or for tables of an earlier change of the model that `change`
+// holds, and the change moves nothing that every word of the parse may see through.
+bool carriesOver(const ParseOccurrences& table, const TablesChange* change, const parser::ParseResult& parse);
 // Whether a word spelled with `key` (a name's key) that denotes a declaration of the file
 // `declaredIn` denotes the same before and after `change`: no changed text spells `key`, the
 // declaration is in none of them, and where one declares a type, the key names no operation that
