@@ -77,7 +77,7 @@ bool extendsOneOf(const syntax::DesignFile& units, const std::vector<std::string
 
 }  // namespace
 
-bool TablesChange::add(const ParseResultPtr& before, const ParseResultPtr& after) {
+bool ChangedTexts::add(const ParseResultPtr& before, const ParseResultPtr& after) {
   if (before && after && before->text && after->text && *before->text == *after->text) return false;
   std::array<TextExports, 2> exports;
   const std::array<const ParseResultPtr*, 2> parses{&before, &after};
@@ -106,7 +106,7 @@ bool TablesChange::add(const ParseResultPtr& before, const ParseResultPtr& after
   return true;
 }
 
-bool TablesChange::movesSightOf(const parser::ParseResult& parse) const {
+bool ChangedTexts::movesSightOf(const parser::ParseResult& parse) const {
   if (!movedUnits.empty() && parse.text) {
     const std::vector<uint32_t>& spelled = wordKeysOf(parse).hashes();
     for (const uint32_t unit : movedUnits)
@@ -114,6 +114,46 @@ bool TablesChange::movesSightOf(const parser::ParseResult& parse) const {
   }
   return !resighted.empty() &&
          (extendsOneOf(parse.designFile, resighted) || extendsOneOf(parse.unitsCutShort, resighted));
+}
+
+void ChangedTexts::add(const ChangedTexts& other) {
+  merge(files, other.files);
+  merge(keys, other.keys);
+  types = types || other.types;
+  reshapes = reshapes || other.reshapes;
+  merge(movedUnits, other.movedUnits);
+  merge(resighted, other.resighted);
+}
+
+bool TablesChange::record(const std::string& key, const ParseResultPtr& before, const ParseResultPtr& after) {
+  Step step;
+  if (!step.texts.add(before, after)) return false;
+  step.number = ++updates;
+  step.key = key;
+  step.after = after.get();
+  add(step.texts);
+  steps.push_back(std::move(step));
+  return true;
+}
+
+void TablesChange::markApplied(const std::string& key, const parser::ParseResult* after) {
+  for (Step& step : steps)
+    if (!step.applied && step.key == key && step.after == after) step.applied = true;
+}
+
+TablesChange TablesChange::rebased(const TablesChange& reflected, uint64_t newFloor) const {
+  TablesChange kept = none(from);
+  kept.updates = updates;
+  kept.edited = edited;
+  kept.floor = std::max(floor, newFloor);
+  auto before = [](const Step& step, uint64_t number) { return step.number < number; };
+  for (const Step& step : steps) {
+    auto seen = std::lower_bound(reflected.steps.begin(), reflected.steps.end(), step.number, before);
+    if (seen != reflected.steps.end() && seen->number == step.number && seen->applied) continue;
+    kept.add(step.texts);
+    kept.steps.push_back(step);
+  }
+  return kept;
 }
 
 }  // namespace corvane::services

@@ -247,6 +247,12 @@ class FreshProject : public ReferenceProject {
   using ReferenceProject::refreshOccurrenceTables;
   using ReferenceProject::referencesIn;
 
+  QueryTables modelTables() {
+    return *OpenTextTables(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {})).modelTables();
+  }
+  std::shared_ptr<const TablesChange> changes() const { return model_.changes.load(); }
+  void rebase(const TablesChange& reflected, uint64_t floor) { rebaseChanges(model_, reflected, floor); }
+
   // The tables with an editor's `text` in place of `file`'s, the disk left as it is.
   QueryTables editedTo(const std::string& file, const std::string& text) {
     OpenTextTables open(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}));
@@ -495,12 +501,17 @@ TEST(ReferencesResolvedAhead, FollowAContextThatUsesAnotherPackage) {
 // An edited file that writes a name another file writes too moves that file's words only where it
 // declares the name: else they are read from the table resolved ahead, and only the edited text's
 // own words are resolved.
+const char* kLimits = "package pa is\n  constant limit_c : integer := 1;\nend package;\n";
+
+// An entity and its architecture, with `declarations`, that use kLimits's constant.
+std::string limitsUser(const char* name, const std::string& declarations) {
+  return std::string("use work.pa.all;\nentity ") + name + " is\nend entity;\narchitecture rtl of " + name +
+         " is\n" + declarations + "begin\n  assert limit_c = 1;\nend architecture;\n";
+}
+
 TEST(ReferencesResolvedAhead, ReadAnotherFilesWordsThatAnEditedTextWritesWithoutDeclaring) {
-  const std::string pa = "package pa is\n  constant limit_c : integer := 1;\nend package;\n";
-  auto user = [](const char* name, const std::string& declarations) {
-    return std::string("use work.pa.all;\nentity ") + name + " is\nend entity;\narchitecture rtl of " + name +
-           " is\n" + declarations + "begin\n  assert limit_c = 1;\nend architecture;\n";
-  };
+  const std::string pa = kLimits;
+  auto user = limitsUser;
   const std::vector<std::pair<std::string, std::string>> texts{
       {"a/pa.vhd", pa}, {"a/u1.vhd", user("u1", "")}, {"a/u2.vhd", user("u2", "")}};
   struct Case {
@@ -522,6 +533,30 @@ TEST(ReferencesResolvedAhead, ReadAnotherFilesWordsThatAnEditedTextWritesWithout
               fresh.referencesIn("a/pa.vhd", pa, 1, 11, nullptr))
         << c.what;
     EXPECT_EQ(work.resolved, c.resolved) << c.what;
+  }
+}
+
+// Once the work ahead has brought every table to a change on disk, the change is let go: after
+// the next one, the words it moved are read from the tables again, and the answers are those of a
+// project loaded with both texts.
+TEST(ReferencesResolvedAhead, ReadTheWordsOfAChangeOnceTheTablesAreBroughtToIt) {
+  const std::string pa = std::string("-- a line above\n") + kLimits;
+  const std::string u2 = "-- a line above\n" + limitsUser("u2", "");
+  FreshProject fresh({{"a/pa.vhd", pa}, {"a/u1.vhd", limitsUser("u1", "")}, {"a/u2.vhd", u2}});
+  for (const bool rebased : {false, true}) {
+    FreshProject carried({{"a/pa.vhd", kLimits}, {"a/u1.vhd", limitsUser("u1", "")}, {"a/u2.vhd", limitsUser("u2", "")}});
+    carried.makeOccurrenceTables();
+    carried.changedOnDisk("a/pa.vhd", pa);
+    const std::shared_ptr<const TablesChange> reflected = carried.changes();
+    const QueryTables tables = carried.modelTables();
+    carried.refreshOccurrenceTables(tables);
+    if (rebased) carried.rebase(*reflected, tables.change->updates);
+    const QueryTables next = carried.changedOnDisk("a/u2.vhd", u2);
+    ReferenceWork work;
+    EXPECT_EQ(carried.referencesIn("a/pa.vhd", pa, 2, 11, &work, next), fresh.referencesIn("a/pa.vhd", pa, 2, 11, nullptr))
+        << (rebased ? "rebased" : "not rebased");
+    // u2's own word, and without the rebase pa's and u1's, which the first change may have moved.
+    EXPECT_EQ(work.resolved, rebased ? 1u : 3u);
   }
 }
 
