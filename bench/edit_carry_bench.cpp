@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,12 +30,6 @@ namespace {
 using namespace corvane;
 using namespace corvane::services;
 
-struct Asked {
-  std::string key;
-  int64_t line = 0;    // from 1
-  int64_t column = 0;  // from 1
-};
-
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -52,15 +47,9 @@ int main(int argc, char** argv) {
   const QueryContext& ide = served->served.query;
   const SourceKeys& keys = project.keys;
   const std::string edited = argv[1];
-  std::vector<Asked> asked;
-  for (int i = 2; i < argc; ++i) {
-    const std::string row = argv[i];
-    const auto columnAt = row.rfind(':');
-    const auto lineAt = columnAt == std::string::npos ? columnAt : row.rfind(':', columnAt - 1);
-    if (lineAt == std::string::npos) continue;
-    asked.push_back(Asked{row.substr(0, lineAt), std::stoll(row.substr(lineAt + 1, columnAt - lineAt - 1)),
-                          std::stoll(row.substr(columnAt + 1))});
-  }
+  std::vector<bench::BenchPlace> asked;  // each path a file's key
+  for (int i = 2; i < argc; ++i)
+    if (std::optional<bench::BenchPlace> place = bench::benchPlaceOf(argv[i])) asked.push_back(std::move(*place));
 
   std::string library;
   std::shared_ptr<const std::string> editedText;
@@ -100,11 +89,11 @@ int main(int argc, char** argv) {
   std::printf("tables made ahead for %zu parses in %.1f s\n", kept.size(), secondsSince(start));
 
   auto ask = [&](const char* moment, const QueryTables& tables) {
-    for (const Asked& each : asked) {
-      const std::string path = keys.fileSystemPath(each.key);
-      ParseResultPtr parse = heldParseOf(*tables.index, each.key);
+    for (const bench::BenchPlace& each : asked) {
+      const std::string path = keys.fileSystemPath(each.path);
+      ParseResultPtr parse = heldParseOf(*tables.index, each.path);
       if (!parse || !parse->text) {
-        std::printf("%s: %s has no parse\n", moment, each.key.c_str());
+        std::printf("%s: %s has no parse\n", moment, each.path.c_str());
         continue;
       }
       RequestLocation request{path, RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines())),
@@ -113,7 +102,7 @@ int main(int argc, char** argv) {
       const auto begin = std::chrono::steady_clock::now();
       const std::size_t places = referencesAt(ide, tables, request, &work).size();
       std::printf("%-28s %s:%lld:%lld  %zu places, %zu words resolved, %zu read from tables, %.0f ms\n", moment,
-                  each.key.c_str(), static_cast<long long>(each.line), static_cast<long long>(each.column), places,
+                  each.path.c_str(), static_cast<long long>(each.line), static_cast<long long>(each.column), places,
                   work.resolved, work.spelled, secondsSince(begin) * 1000);
     }
   };

@@ -364,11 +364,40 @@ TEST(ReferencesResolvedAhead, FollowAnOperationThatAChangedFilesTypeDeclaresWith
   }
 }
 
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+// A change of one file of a project, and the names asked about after it.
+struct FileChange {
+  // A name asked about: its file's, line and column, from 0.
+  struct Asked {
+    std::string file;
+    int64_t line;
+    int64_t column;
+  };
+  const char* what;
+  Texts texts;
+  std::string file;  // the one changed
+  std::string text;
+  std::vector<Asked> asked;
+
+  Texts after() const {
+    Texts changed = texts;
+    for (auto& [name, each] : changed)
+      if (name == file) each = text;
+    return changed;
+  }
+};
+
+std::string textOf(const Texts& texts, const std::string& file) {
+  for (const auto& [name, text] : texts)
+    if (name == file) return text;
+  return {};
+}
+
 // Once the work ahead has brought the tables of what words denote to a file's change on disk, the
 // changed file and the files that see its declarations are read from them, resolving nothing, and
 // the answers are those of a project loaded with the new text.
 TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
-  using Texts = std::vector<std::pair<std::string, std::string>>;
   Texts units;
   for (const auto& [file, text] : kUnits) units.emplace_back(file, text);
   const Texts typed{{"a/words.vhd", "package words is\n  type word is range 0 to 7;\nend package;\n"},
@@ -377,19 +406,7 @@ TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
                      "use work.words.all;\nuse work.kinds.all;\nentity user is\nend entity;\n"
                      "architecture rtl of user is\n  signal w : word;\nbegin\n"
                      "  assert to_string(w) = \"0\";\nend architecture;\n"}};
-  struct Asked {
-    std::string file;
-    int64_t line;
-    int64_t column;
-  };
-  struct Case {
-    const char* what;
-    const Texts& texts;
-    std::string file;  // the one changed
-    std::string text;
-    std::vector<Asked> asked;
-  };
-  const std::vector<Case> cases{
+  const std::vector<FileChange> cases{
       {"a package's declarations moved down a line", units, "a/p.vhd",
        std::string("-- a line above\n") + kUnits[0][1],
        {{"a/p.vhd", 1, 8}, {"a/p.vhd", 2, 11}, {"a/e.vhd", 0, 7}}},
@@ -398,19 +415,14 @@ TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
        "end package;\n",
        {{"a/user.vhd", 7, 11}, {"a/user.vhd", 7, 19}, {"a/words.vhd", 1, 7}}},
   };
-  for (const Case& c : cases) {
+  for (const FileChange& c : cases) {
     FreshProject carried(c.texts);
     carried.makeOccurrenceTables();
     const QueryTables tables = carried.changedOnDisk(c.file, c.text);
     carried.refreshOccurrenceTables(tables);
-    Texts after = c.texts;
-    for (auto& [file, text] : after)
-      if (file == c.file) text = c.text;
-    FreshProject fresh(after);
-    for (const Asked& asked : c.asked) {
-      std::string text;
-      for (const auto& [file, each] : after)
-        if (file == asked.file) text = each;
+    FreshProject fresh(c.after());
+    for (const FileChange::Asked& asked : c.asked) {
+      const std::string text = textOf(c.after(), asked.file);
       ReferenceWork work;
       EXPECT_EQ(carried.referencesIn(asked.file.c_str(), text, asked.line, asked.column, &work, tables),
                 fresh.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr))
@@ -565,24 +577,11 @@ TEST(ReferencesResolvedAhead, ReadTheWordsOfAChangeOnceTheTablesAreBroughtToIt) 
 // are those of a project loaded with the new text, for an editor's text, for the file changed on
 // disk, and once the work ahead has brought the tables to it.
 TEST(ReferencesResolvedAhead, AnswerAnEditOfAnotherFileAsAFreshProjectDoes) {
-  using Texts = std::vector<std::pair<std::string, std::string>>;
   const std::string pa = "package pa is\n  constant limit_c : integer := 1;\nend package;\n";
   const std::string pb = "package pb is\n  constant limit_c : integer := 2;\nend package;\n";
   const std::string pc = "package pc is\n  constant width : integer := 4;\n  constant idle : integer := 0;\nend package;\n";
   const std::string uses = "begin\n  assert limit_c = 1;\nend architecture;\n";
-  struct Asked {
-    std::string file;
-    int64_t line;
-    int64_t column;
-  };
-  struct Case {
-    const char* what;
-    Texts texts;
-    std::string file;  // the one edited
-    std::string text;
-    std::vector<Asked> asked;
-  };
-  const std::vector<Case> cases{
+  const std::vector<FileChange> cases{
       {"a used package comes to declare a name another used package declares",
        {{"a/pa.vhd", pa}, {"a/pb.vhd", "package pb is\nend package;\n"},
         {"a/user.vhd", "use work.pa.all;\nuse work.pb.all;\nentity user is\nend entity;\n"
@@ -636,20 +635,15 @@ TEST(ReferencesResolvedAhead, AnswerAnEditOfAnotherFileAsAFreshProjectDoes) {
        "a/al.vhd", "package al is\n  alias lim is work.pb.limit_c;\nend package;\n", {{"a/pa.vhd", 1, 11}, {"a/pb.vhd", 1, 11}}},
   };
   enum class Path { Edited, OnDisk, Refreshed };
-  for (const Case& c : cases) {
-    Texts after = c.texts;
-    for (auto& [file, text] : after)
-      if (file == c.file) text = c.text;
-    FreshProject fresh(after);
+  for (const FileChange& c : cases) {
+    FreshProject fresh(c.after());
     for (const Path path : {Path::Edited, Path::OnDisk, Path::Refreshed}) {
       FreshProject carried(c.texts);
       carried.makeOccurrenceTables();
       const QueryTables tables = path == Path::Edited ? carried.editedTo(c.file, c.text) : carried.changedOnDisk(c.file, c.text);
       if (path == Path::Refreshed) carried.refreshOccurrenceTables(tables);
-      for (const Asked& asked : c.asked) {
-        std::string text;
-        for (const auto& [file, each] : after)
-          if (file == asked.file) text = each;
+      for (const FileChange::Asked& asked : c.asked) {
+        const std::string text = textOf(c.after(), asked.file);
         EXPECT_EQ(carried.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr, tables),
                   fresh.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr))
             << c.what << ", path " << static_cast<int>(path) << ", " << asked.file << ":" << asked.line;
