@@ -8,8 +8,8 @@ copied (the saves write into the copy) and served until the work ahead is done; 
   saved    the same text written to disk: references at once after the watcher has read it
            (WAIT seconds), and again once the work ahead has followed it (SETTLE seconds)
 
-and the file is written back. Prints p50 and max per moment and binary, and the answers that
-differ between binaries (there must be none).
+and the file is written back. Prints p50, min and max per moment, declaration and binary, and
+the answers that differ between binaries (there must be none).
 
 Usage: bench/edit_references.py PROJECT EDITED CORVANE [CORVANE...] --ask PATH:LINE:COLUMN [...]
            [--rounds N] [--start S] [--wait S] [--settle S]
@@ -38,7 +38,8 @@ def main():
     args = parser.parse_args()
     scratch = tempfile.mkdtemp(prefix="edit-references-")
     root = os.path.join(scratch, "p")
-    shutil.copytree(args.project, root, symlinks=True)
+    # Without the sockets of servers running there.
+    shutil.copytree(args.project, root, symlinks=True, ignore=shutil.ignore_patterns("*.sock", "*.sock.out"))
     asked = []
     for spot in args.ask:
         path, line, column = spot.rsplit(":", 2)
@@ -72,7 +73,7 @@ def main():
             for i in order:
                 result, seconds = servers[i].ask("textDocument/references", references_params(uri, line, column))
                 answers[i] = places_of(result)
-                times.setdefault((moment, i), []).append(seconds * 1000)
+                times.setdefault((moment, spot_number, i), []).append(seconds * 1000)
             for i in range(1, len(servers)):
                 if answers[i] != answers[0]:
                     differences += 1
@@ -94,9 +95,9 @@ def main():
             f.write(original)
         time.sleep(args.settle)
     print(f"load average {open('/proc/loadavg').read().split()[0]}")
-    for (moment, i), values in sorted(times.items()):
-        print(f"{moment:16} binary {i + 1}  n={len(values):3}  p50 {statistics.median(values):8.1f} ms  "
-              f"max {max(values):8.1f} ms")
+    for (moment, spot_number, i), values in sorted(times.items()):
+        print(f"{moment:16} {args.ask[spot_number]:45} binary {i + 1}  n={len(values):3}  "
+              f"p50 {statistics.median(values):8.1f} ms  min {min(values):8.1f} ms  max {max(values):8.1f} ms")
     print(f"{differences} answers differ")
     for server in servers:
         server.stop()
