@@ -4,9 +4,11 @@
 // environment variable CORVANE_BENCH_PROJECT (a corvane-config.yaml and its
 // sources, e.g. written by bench/generate_project.py), parsed once on all cores.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -43,6 +45,22 @@ inline const BenchProject& benchProject() {
     return BenchProject{root, keys, std::move(parses)};
   }();
   return project;
+}
+
+// A place in a file as a bench is told it: "PATH:LINE:COLUMN", the line and the column (bytes)
+// from 1; the path may hold colons.
+struct BenchPlace {
+  std::string path;
+  int64_t line = 0;
+  int64_t column = 0;
+};
+
+inline std::optional<BenchPlace> benchPlaceOf(const std::string& row) {
+  const auto columnAt = row.rfind(':');
+  const auto lineAt = columnAt == std::string::npos || columnAt == 0 ? std::string::npos : row.rfind(':', columnAt - 1);
+  if (lineAt == std::string::npos) return std::nullopt;
+  return BenchPlace{row.substr(0, lineAt), std::stoll(row.substr(lineAt + 1, columnAt - lineAt - 1)),
+                    std::stoll(row.substr(columnAt + 1))};
 }
 
 // Resident memory of this process in MiB (VmRSS).

@@ -27,23 +27,14 @@ namespace {
 using namespace corvane;
 using namespace corvane::services;
 
-struct Declaration {
-  std::string path;
-  int64_t line = 0;    // from 1
-  int64_t column = 0;  // bytes, from 1
-};
+using Declaration = bench::BenchPlace;
 
 std::vector<Declaration> readDeclarations(const char* file) {
   std::vector<Declaration> out;
   std::ifstream in(file);
   std::string row;
-  while (std::getline(in, row)) {
-    const auto columnAt = row.rfind(':');
-    const auto lineAt = columnAt == std::string::npos ? columnAt : row.rfind(':', columnAt - 1);
-    if (lineAt == std::string::npos) continue;
-    out.push_back(Declaration{row.substr(0, lineAt), std::stoll(row.substr(lineAt + 1, columnAt - lineAt - 1)),
-                              std::stoll(row.substr(columnAt + 1))});
-  }
+  while (std::getline(in, row))
+    if (std::optional<Declaration> declaration = bench::benchPlaceOf(row)) out.push_back(std::move(*declaration));
   return out;
 }
 

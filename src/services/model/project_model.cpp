@@ -20,7 +20,7 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
                     });
   model.index.publish(std::move(index));
   model.scopes.publish(std::move(scopes));
-  model.changes.publish(TablesChange{TablesIdentity{model.index.load(), model.scopes.load()}, {}, {}});
+  model.changes.publish(TablesChange::none(TablesIdentity{model.index.load(), model.scopes.load()}));
   model.markBuilt();
 }
 
@@ -37,7 +37,7 @@ DesignFileCallbacks changeRecords(ProjectModel& model) {
     const ParseResultPtr before = heldParseOf(*model.index.load(), key);
     model.changes.update([&](const TablesChange& current) {
       TablesChange next = current;
-      if (next.add(before, after)) ++next.updates;
+      next.record(key, before, after);
       return next;
     });
   };
@@ -50,12 +50,38 @@ DesignFileCallbacks changeRecords(ProjectModel& model) {
   return callbacks;
 }
 
+// Marks, once both tables are updated, that they reflect the change recorded before.
+DesignFileCallbacks appliedMarks(ProjectModel& model) {
+  auto mark = [&model](const std::string& key, const parser::ParseResult* after) {
+    model.changes.update([&](const TablesChange& current) {
+      TablesChange next = current;
+      next.markApplied(key, after);
+      return next;
+    });
+  };
+  DesignFileCallbacks callbacks;
+  callbacks.onFileAdded = [mark](const std::string&, const std::string& key, const ParseResultPtr& parse) {
+    mark(key, parse.get());
+  };
+  callbacks.onFileModified = callbacks.onFileAdded;
+  callbacks.onFileRemoved = [mark](const std::string&, const std::string& key) { mark(key, nullptr); };
+  return callbacks;
+}
+
 }  // namespace
 
 DesignFileCallbacks projectModelCallbacks(ProjectModel& model) {
-  return combinedCallbacks(changeRecords(model),
-                           combinedCallbacks(indexUpdateCallbacks(model.index, model.ranking),
-                                             scopeUpdateCallbacks(defaultScopeConfig, model.scopes, model.ranking)));
+  return combinedCallbacks(
+      changeRecords(model),
+      combinedCallbacks(combinedCallbacks(indexUpdateCallbacks(model.index, model.ranking),
+                                          scopeUpdateCallbacks(defaultScopeConfig, model.scopes, model.ranking)),
+                        appliedMarks(model)));
+}
+
+void rebaseChanges(ProjectModel& model, const TablesChange& reflected, uint64_t floor) {
+  model.changes.update([&](const TablesChange& current) {
+    return current.from.same(reflected.from) ? current.rebased(reflected, floor) : current;
+  });
 }
 
 FileTaskHandler projectModelReparser(SourceKeys keys, ProjectModel& model) {

@@ -52,6 +52,12 @@ void loadProjectModel(ProjectModel& model, const std::vector<LibraryParse>& proj
 // outlive them.
 DesignFileCallbacks projectModelCallbacks(ProjectModel& model);
 
+// Once the table of every parse the model's index keeps is found against tables taken after the
+// change `reflected` was, against a change of at least `floor` updates: the updates that
+// `reflected` marks as applied are no longer recorded, so that what an update may move is
+// resolved again after it only until the tables are brought to it.
+void rebaseChanges(ProjectModel& model, const TablesChange& reflected, uint64_t floor);
+
 // The file watcher's handler: once the model is built, re-parses added and
 // changed files under their keys and updates the model; a fatal parse error
 // changes nothing.

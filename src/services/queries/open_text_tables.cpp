@@ -17,15 +17,26 @@ std::shared_ptr<const QueryTables> tablesOf(const std::shared_ptr<const Database
 }  // namespace
 
 std::shared_ptr<const QueryTables> OpenTextTables::modelTables() const {
-  // The change is taken after the tables: it tells at least what they reflect.
-  std::shared_ptr<const Database> index = model_->index.load();
-  std::shared_ptr<const ScopeTables> scopes = model_->scopes.load();
-  return tablesOf(index, scopes, model_->changes.load());
+  return modelSnapshot();
+}
+
+// The change is taken after the tables, so that it tells at least what they reflect, and again
+// where they were replaced meanwhile: a change recorded from later tables may no longer tell what
+// they reflect.
+std::shared_ptr<const QueryTables> OpenTextTables::modelSnapshot() const {
+  for (;;) {
+    std::shared_ptr<const Database> index = model_->index.load();
+    std::shared_ptr<const ScopeTables> scopes = model_->scopes.load();
+    std::shared_ptr<const TablesChange> change = model_->changes.load();
+    if (model_->index.load() == index && model_->scopes.load() == scopes)
+      return tablesOf(index, scopes, std::move(change));
+  }
 }
 
 std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
-  std::shared_ptr<const Database> baseIndex = model_->index.load();
-  std::shared_ptr<const ScopeTables> baseScopes = model_->scopes.load();
+  const std::shared_ptr<const QueryTables> model = modelSnapshot();
+  const std::shared_ptr<const Database>& baseIndex = model->index;
+  const std::shared_ptr<const ScopeTables>& baseScopes = model->scopes;
   std::map<std::string, const OpenFileParse*> wanted;
   for (const auto& [key, file] : files)
     if (file.parse && file.parse->succeeded()) wanted.emplace(key, &file);
@@ -36,14 +47,14 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   bool incremental = made_ && baseIndex == baseIndex_ && baseScopes == baseScopes_;
   for (auto it = applied_.begin(); incremental && it != applied_.end(); ++it) incremental = wanted.count(it->first) > 0;
   if (!incremental) {
-    made_ = tablesOf(baseIndex, baseScopes, model_->changes.load());
-    baseIndex_ = std::move(baseIndex);
-    baseScopes_ = std::move(baseScopes);
+    made_ = model;
+    baseIndex_ = baseIndex;
+    baseScopes_ = baseScopes;
     applied_.clear();
   }
   Database index = *made_->index;
   ScopeTables scopes = *made_->scopes;
-  TablesChange change = made_->change ? *made_->change : TablesChange{TablesIdentity{made_->index, made_->scopes}, {}, {}};
+  TablesChange change = made_->change ? *made_->change : TablesChange::none(TablesIdentity{made_->index, made_->scopes});
   bool changed = false;
   bool sameSnippets = true;
   for (const auto& [key, file] : wanted) {

@@ -46,6 +46,8 @@ class OpenTextTables {
   std::shared_ptr<const QueryTables> modelTables() const;
 
  private:
+  std::shared_ptr<const QueryTables> modelSnapshot() const;
+
   std::shared_ptr<const ProjectModel> model_;
   std::mutex mutex_;
   // What the last call made, and from what.

@@ -180,17 +180,26 @@ void keep(const ParseResultPtr& parse, std::shared_ptr<const ParseOccurrences> t
 
 }  // namespace
 
+namespace {
+
+std::optional<ChangeOrigin> originOf(const std::shared_ptr<const TablesChange>& change) {
+  if (!change) return std::nullopt;
+  return change->origin();
+}
+
+}  // namespace
+
 ParseOccurrences::ParseOccurrences(std::string file, TablesIdentity tables, std::vector<uint32_t> begins,
                                    const std::vector<Loc>& denotations, const std::vector<uint32_t>& at,
                                    std::shared_ptr<const TablesChange> change, std::vector<uint32_t> chosenByTypes)
-    : file_(std::move(file)),
-      tables_(std::move(tables)),
-      change_(std::move(change)),
-      words_(begins.size()),
-      chosenByTypes_(std::move(chosenByTypes)) {
-  std::sort(chosenByTypes_.begin(), chosenByTypes_.end());
-  chosenByTypes_.erase(std::unique(chosenByTypes_.begin(), chosenByTypes_.end()), chosenByTypes_.end());
-  chosenByTypes_.shrink_to_fit();
+    : file_(std::move(file)), tables_(std::move(tables)), origin_(originOf(change)) {
+  auto held = std::make_shared<Held>();
+  held->words.resize(begins.size());
+  held->chosenByTypes = std::move(chosenByTypes);
+  std::vector<uint32_t>& chosen = held->chosenByTypes;
+  std::sort(chosen.begin(), chosen.end());
+  chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+  chosen.shrink_to_fit();
   std::vector<const std::string*> files;
   files.reserve(denotations.size());
   for (const Loc& denotation : denotations) files.push_back(internedFileName(denotation.locFName));
@@ -207,15 +216,21 @@ ParseOccurrences::ParseOccurrences(std::string file, TablesIdentity tables, std:
   std::vector<uint32_t> first(denotations.size() + 1, 0);
   for (uint32_t each : at) ++first[rank[each] + 1];
   std::partial_sum(first.begin(), first.end(), first.begin());
-  denoted_.reserve(order.size());
+  held->denoted.reserve(order.size());
   for (std::size_t i = 0; i < order.size(); ++i) {
     const Loc& denotation = denotations[order[i]];
-    if (files_.empty() || files_.back().file != files[order[i]])
-      files_.push_back(FileDenoted{files[order[i]], static_cast<uint32_t>(i)});
-    denoted_.push_back(Denoted{static_cast<uint32_t>(denotation.locLine), denotation.name, first[i]});
+    if (held->files.empty() || held->files.back().file != files[order[i]])
+      held->files.push_back(FileDenoted{files[order[i]], static_cast<uint32_t>(i)});
+    held->denoted.push_back(Denoted{static_cast<uint32_t>(denotation.locLine), denotation.name, first[i]});
   }
   std::vector<uint32_t> next(first.begin(), first.end() - 1);
-  for (std::size_t i = 0; i < begins.size(); ++i) words_[next[rank[at[i]]]++] = begins[i];
+  for (std::size_t i = 0; i < begins.size(); ++i) held->words[next[rank[at[i]]]++] = begins[i];
+  held_ = std::move(held);
+}
+
+std::shared_ptr<const ParseOccurrences> ParseOccurrences::heldFor(
+    TablesIdentity tables, const std::shared_ptr<const TablesChange>& change) const {
+  return std::shared_ptr<const ParseOccurrences>(new ParseOccurrences(file_, std::move(tables), originOf(change), held_));
 }
 
 std::span<const ParseOccurrences::Denoted> ParseOccurrences::denotedIn(const std::string& file) const {
@@ -223,21 +238,23 @@ std::span<const ParseOccurrences::Denoted> ParseOccurrences::denotedIn(const std
   auto before = [](const FileDenoted& each, const std::string* name) {
     return std::less<const std::string*>()(each.file, name);
   };
-  auto found = std::lower_bound(files_.begin(), files_.end(), interned, before);
-  if (!interned || found == files_.end() || found->file != interned) return {};
-  const std::size_t end = found + 1 != files_.end() ? (found + 1)->first : denoted_.size();
-  return std::span(denoted_).subspan(found->first, end - found->first);
+  const std::vector<FileDenoted>& ofFiles = held_->files;
+  auto found = std::lower_bound(ofFiles.begin(), ofFiles.end(), interned, before);
+  if (!interned || found == ofFiles.end() || found->file != interned) return {};
+  const std::size_t end = found + 1 != ofFiles.end() ? (found + 1)->first : held_->denoted.size();
+  return std::span(held_->denoted).subspan(found->first, end - found->first);
 }
 
 std::span<const uint32_t> ParseOccurrences::wordsOf(const Denoted& denoted) const {
-  const std::size_t index = static_cast<std::size_t>(&denoted - denoted_.data());
-  const std::size_t end = index + 1 < denoted_.size() ? denoted_[index + 1].first : words_.size();
-  return std::span(words_).subspan(denoted.first, end - denoted.first);
+  const std::vector<Denoted>& all = held_->denoted;
+  const std::size_t index = static_cast<std::size_t>(&denoted - all.data());
+  const std::size_t end = index + 1 < all.size() ? all[index + 1].first : held_->words.size();
+  return std::span(held_->words).subspan(denoted.first, end - denoted.first);
 }
 
 std::size_t ParseOccurrences::heldBytes() const {
-  return sizeof(*this) + file_.capacity() + files_.capacity() * sizeof(FileDenoted) +
-         denoted_.capacity() * sizeof(Denoted) + words_.capacity() * sizeof(uint32_t);
+  return sizeof(*this) + file_.capacity() + sizeof(Held) + held_->files.capacity() * sizeof(FileDenoted) +
+         held_->denoted.capacity() * sizeof(Denoted) + held_->words.capacity() * sizeof(uint32_t);
 }
 
 std::shared_ptr<const ParseOccurrences> keptOccurrences(const parser::ParseResult& parse) {
@@ -251,11 +268,12 @@ void shareOccurrences(const parser::ParseResult& parse, const ParseResultPtr& sa
   if (same && same.get() != &parse) slotOf(parse).sameText.store(same, std::memory_order_release);
 }
 
-bool carriesOver(const ParseOccurrences& table, const TablesChange* change) {
-  if (!change || change->reshapes) return false;
-  const TablesChange* made = table.change().get();
-  if (!made) return change->from.same(table.tables());
-  return change->from.same(made->from) && !made->edited && made->updates <= change->updates;
+bool carriesOver(const ParseOccurrences& table, const TablesChange* change, const parser::ParseResult& parse) {
+  if (!change || change->reshapes || change->movesSightOf(parse)) return false;
+  const std::optional<ChangeOrigin>& made = table.origin();
+  if (!made) return change->floor == 0 && change->from.same(table.tables());
+  return change->from.same(made->from) && !made->edited && made->updates <= change->updates &&
+         made->updates >= change->floor;
 }
 
 bool leavesAlone(const TablesChange& change, std::string_view key, const std::string& declaredIn) {
@@ -273,19 +291,27 @@ void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Databa
     keep(parse, found.table(file, TablesIdentity{index, scopes}, nullptr));
 }
 
-void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+bool refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
                         const std::shared_ptr<const ScopeTables>& scopes,
                         const std::shared_ptr<const TablesChange>& change, const ParseResultPtr& parse,
                         const std::string& file, const std::function<bool()>& between) {
-  if (!usable(parse, index, scopes)) return;
+  if (!usable(parse, index, scopes)) return true;
   const std::shared_ptr<const ParseOccurrences> before = slotOf(*parse).table.load(std::memory_order_acquire);
-  if (before && before->file() == file && before->tables().same(index, scopes)) return;
+  // Found against a change of as many updates as `change`: a later change that leaves the updates
+  // before out still holds it.
+  auto heldAsItStands = [&](TablesIdentity tables) {
+    if (change && (!before->origin() || before->origin()->updates < change->updates))
+      keep(parse, before->heldFor(std::move(tables), change));
+    return true;
+  };
+  if (before && before->file() == file && before->tables().same(index, scopes))
+    return heldAsItStands(before->tables());
   const std::string_view code = *parse->text;
   Found found;
-  if (!before || before->file() != file || !carriesOver(*before, change.get())) {
-    if (resolveInto(found, ide, *index, *scopes, parse, file, namingWords(code), between))
-      keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
-    return;
+  if (!before || before->file() != file || !carriesOver(*before, change.get(), *parse)) {
+    if (!resolveInto(found, ide, *index, *scopes, parse, file, namingWords(code), between)) return false;
+    keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
+    return true;
   }
   // The words that may denote otherwise: those spelled like a changed text's, those whose
   // declaration types chose, and those that denoted a changed file's declaration; the others keep
@@ -314,15 +340,16 @@ void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Dat
       }) ||
       change->types;
   // Nothing may denote otherwise: the table serves the new tables as it stands (its words chosen
-  // by types are resolved at the request).
-  if (!spellsChanged && again.empty()) return;
+  // by types are resolved at the request), not as one made for them.
+  if (!spellsChanged && again.empty()) return heldAsItStands(before->tables());
   // A table for the new tables holds every word anew whose declaration types chose.
   for (const uint32_t begin : namingWords(code))
     if (stale(begin)) again.push_back(begin);
-  if (again.empty()) return;
+  if (again.empty()) return heldAsItStands(before->tables());
   std::sort(again.begin(), again.end());
-  if (resolveInto(found, ide, *index, *scopes, parse, file, again, between))
-    keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
+  if (!resolveInto(found, ide, *index, *scopes, parse, file, again, between)) return false;
+  keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
+  return true;
 }
 
 }  // namespace corvane::services

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <span>
 #include <string>
@@ -44,13 +45,18 @@ class ParseOccurrences {
 
   const std::string& file() const { return file_; }
   const TablesIdentity& tables() const { return tables_; }
-  const std::shared_ptr<const TablesChange>& change() const { return change_; }
+  // Of the change its tables differ by from the ones they were made from; none for tables made
+  // from none.
+  const std::optional<ChangeOrigin>& origin() const { return origin_; }
+  // The same table, found to hold for `tables`, which differ by `change`: what it holds is shared.
+  std::shared_ptr<const ParseOccurrences> heldFor(TablesIdentity tables,
+                                                  const std::shared_ptr<const TablesChange>& change) const;
   // Whether a word whose key hashes to `keyHash` had its declaration chosen by types: among
   // several that its spelling names (overloads), after a prefix (a record's element by its type), a
   // parameter by its call's overload. A change anywhere may move such a word to another
   // declaration without spelling it, so the table serves it only for the tables it was made for.
   bool chosenByTypes(uint32_t keyHash) const {
-    return std::binary_search(chosenByTypes_.begin(), chosenByTypes_.end(), keyHash);
+    return std::binary_search(held_->chosenByTypes.begin(), held_->chosenByTypes.end(), keyHash);
   }
 
   // Calls `visit(name, words)` for each declaration on line `line` of the file `file`, `words` where
@@ -68,9 +74,11 @@ class ParseOccurrences {
   // Calls `visit(file, denoted, words)` for each declaration.
   template <class Visit>
   void forEachDenoted(Visit&& visit) const {
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-      const std::size_t end = i + 1 < files_.size() ? files_[i + 1].first : denoted_.size();
-      for (std::size_t k = files_[i].first; k < end; ++k) visit(*files_[i].file, denoted_[k], wordsOf(denoted_[k]));
+    const Held& held = *held_;
+    for (std::size_t i = 0; i < held.files.size(); ++i) {
+      const std::size_t end = i + 1 < held.files.size() ? held.files[i + 1].first : held.denoted.size();
+      for (std::size_t k = held.files[i].first; k < end; ++k)
+        visit(*held.files[i].file, held.denoted[k], wordsOf(held.denoted[k]));
     }
   }
 
@@ -85,19 +93,28 @@ class ParseOccurrences {
   std::span<const Denoted> denotedIn(const std::string& file) const;
   std::span<const uint32_t> wordsOf(const Denoted& denoted) const;
 
+  // What the words denote, shared by the tables it is found to hold for.
+  struct Held {
+    std::vector<FileDenoted> files;  // by their strings' addresses
+    std::vector<Denoted> denoted;    // by file, then line and name
+    std::vector<uint32_t> words;     // where each word begins, by declaration, each's in text order
+    std::vector<uint32_t> chosenByTypes;  // sorted key hashes
+  };
+  ParseOccurrences(std::string file, TablesIdentity tables, std::optional<ChangeOrigin> origin,
+                   std::shared_ptr<const Held> held)
+      : file_(std::move(file)), tables_(std::move(tables)), origin_(std::move(origin)), held_(std::move(held)) {}
+
   std::string file_;
   TablesIdentity tables_;
-  std::shared_ptr<const TablesChange> change_;
-  std::vector<FileDenoted> files_;  // by their strings' addresses
-  std::vector<Denoted> denoted_;    // by file, then line and name
-  std::vector<uint32_t> words_;     // where each word begins, by declaration, each's in text order
-  std::vector<uint32_t> chosenByTypes_;  // sorted key hashes
+  std::optional<ChangeOrigin> origin_;
+  std::shared_ptr<const Held> held_;
 };
 
-// Whether what `table` holds still holds for tables that differ by `change` from the ones they
-// were made from, for the words that `change` leaves alone (`leavesAlone`): the table was made for
-// those very tables, or for tables of an earlier change of the model that `change` holds.
-bool carriesOver(const ParseOccurrences& table, const TablesChange* change);
+// Whether what `table` (of `parse`) holds still holds for tables that differ by `change` from the
+// ones they were made from, for the words that `change` leaves alone (`leavesAlone`): the table
+// was made for those very tables, or for tables of an earlier change of the model that `change`
+// holds, and the change moves nothing that every word of the parse may see through.
+bool carriesOver(const ParseOccurrences& table, const TablesChange* change, const parser::ParseResult& parse);
 // Whether a word spelled with `key` (a name's key) that denotes a declaration of the file
 // `declaredIn` denotes the same before and after `change`: no changed text spells `key`, the
 // declaration is in none of them, and where one declares a type, the key names no operation that
@@ -120,9 +137,10 @@ void makeOccurrences(const QueryContext& ide, const std::shared_ptr<const Databa
 
 // Brings the table kept with `parse` to the tables `index` and `scopes`, which differ by `change`
 // from the ones they were made from: where its table carries over, only the words that may now
-// denote otherwise are resolved again (none where there are none), else every word is. Stops, as
-// makeOccurrences does, keeping the table before.
-void refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
+// denote otherwise are resolved again (none where there are none), else every word is. True
+// once the parse keeps a table for those tables, or where it keeps none; false where it stopped,
+// as makeOccurrences does, keeping the table before.
+bool refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Database>& index,
                         const std::shared_ptr<const ScopeTables>& scopes,
                         const std::shared_ptr<const TablesChange>& change, const ParseResultPtr& parse,
                         const std::string& file, const std::function<bool()>& between);

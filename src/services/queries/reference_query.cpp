@@ -197,7 +197,7 @@ std::shared_ptr<const ParseOccurrences> occurrencesFor(const parser::ParseResult
   if (!table || table->file() != file) return nullptr;
   if (table->tables().same(tables.index, tables.scopes)) return table;
   const TablesChange* change = tables.change.get();
-  return carriesOver(*table, change) && leavesAlone(*change, key, declaration.locFName) &&
+  return carriesOver(*table, change, parse) && leavesAlone(*change, key, declaration.locFName) &&
                  !table->chosenByTypes(WordPlaces::hashOfKey(key))
              ? table
              : nullptr;

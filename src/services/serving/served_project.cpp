@@ -70,7 +70,7 @@ class TablesAhead {
   static constexpr std::chrono::milliseconds kFollowPeriod{100};
 
  public:
-  TablesAhead(std::shared_ptr<const ProjectModel> model, QueryContext query)
+  TablesAhead(std::shared_ptr<ProjectModel> model, QueryContext query)
       : model_(std::move(model)), query_(std::move(query)) {}
   ~TablesAhead() {
     {
@@ -106,9 +106,11 @@ class TablesAhead {
     Tables made = current();
     make(made);
     while (pause()) {
+      // Taken before the tables, it marks applied only updates they reflect.
+      const std::shared_ptr<const TablesChange> reflected = model_->changes.load();
       const Tables now = current();
       if (now == made || !pause() || !(current() == now)) continue;
-      follow(now);
+      follow(now, *reflected);
       made = now;
     }
   }
@@ -154,26 +156,33 @@ class TablesAhead {
     }
   }
 
-  // Brings what the words of every kept parse denote to the tables `tables`; left to the next
-  // change when they change again meanwhile.
-  void follow(const Tables& tables) {
+  // Brings what the words of every kept parse denote to the tables `tables`, taken after
+  // `reflected`; left to the next change when they change again meanwhile. Once all are brought,
+  // the updates they all reflect are no longer recorded.
+  void follow(const Tables& tables, const TablesChange& reflected) {
     // Taken after the tables, it tells at least what they reflect.
     const std::shared_ptr<const TablesChange> change = model_->changes.load();
     const std::vector<ParseResultPtr> parses = keptParses(*tables.index);
+    std::atomic<bool> brought{true};
     try {
       eachParse(parses, true, [&](const ParseResultPtr& parse) {
-        if (!stillWanted(tables)) return;
+        if (!stillWanted(tables)) {
+          brought = false;
+          return;
+        }
         makeReferenceTables(*parse);
         const std::string path = query_.parses->keys().fileSystemPath(parse->fileName);
         fileLibraryKey(query_, parse->fileName);
         fileLibraryKey(query_, path);
-        refreshOccurrences(query_, tables.index, tables.scopes, change, parse, path,
-                           [&] { return stillWanted(tables); });
+        if (!refreshOccurrences(query_, tables.index, tables.scopes, change, parse, path,
+                                [&] { return stillWanted(tables); }))
+          brought = false;
         releaseRegionTables(*parse);
       });
     } catch (const std::exception&) {
-      // As above.
+      return;  // as above
     }
+    if (brought && !stopping_) rebaseChanges(*model_, reflected, change->updates);
   }
 
   // Whether work for `tables` is still wanted: they are the model's, and the project is served;
@@ -183,7 +192,7 @@ class TablesAhead {
     return !stopping_ && model_->index.load() == tables.index && model_->scopes.load() == tables.scopes;
   }
 
-  const std::shared_ptr<const ProjectModel> model_;
+  const std::shared_ptr<ProjectModel> model_;  // its change record rebased once the work follows it
   const QueryContext query_;
   std::atomic<bool> started_{false};
   std::atomic<bool> stopping_{false};

@@ -247,6 +247,18 @@ class FreshProject : public ReferenceProject {
   using ReferenceProject::refreshOccurrenceTables;
   using ReferenceProject::referencesIn;
 
+  QueryTables modelTables() {
+    return *OpenTextTables(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {})).modelTables();
+  }
+  std::shared_ptr<const TablesChange> changes() const { return model_.changes.load(); }
+  void rebase(const TablesChange& reflected, uint64_t floor) { rebaseChanges(model_, reflected, floor); }
+
+  // The tables with an editor's `text` in place of `file`'s, the disk left as it is.
+  QueryTables editedTo(const std::string& file, const std::string& text) {
+    OpenTextTables open(std::shared_ptr<const ProjectModel>(&model_, [](const ProjectModel*) {}));
+    return *open.tablesWith({{file, {"lib_a", parser::runDesignFileParser(file, text)}}});
+  }
+
   // The tables after `file` is changed on disk to `text`, as the watcher applies it.
   QueryTables changedOnDisk(const std::string& file, const std::string& text) {
     dir_.write(file, text);
@@ -352,11 +364,40 @@ TEST(ReferencesResolvedAhead, FollowAnOperationThatAChangedFilesTypeDeclaresWith
   }
 }
 
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+// A change of one file of a project, and the names asked about after it.
+struct FileChange {
+  // A name asked about: its file's, line and column, from 0.
+  struct Asked {
+    std::string file;
+    int64_t line;
+    int64_t column;
+  };
+  const char* what;
+  Texts texts;
+  std::string file;  // the one changed
+  std::string text;
+  std::vector<Asked> asked;
+
+  Texts after() const {
+    Texts changed = texts;
+    for (auto& [name, each] : changed)
+      if (name == file) each = text;
+    return changed;
+  }
+};
+
+std::string textOf(const Texts& texts, const std::string& file) {
+  for (const auto& [name, text] : texts)
+    if (name == file) return text;
+  return {};
+}
+
 // Once the work ahead has brought the tables of what words denote to a file's change on disk, the
 // changed file and the files that see its declarations are read from them, resolving nothing, and
 // the answers are those of a project loaded with the new text.
 TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
-  using Texts = std::vector<std::pair<std::string, std::string>>;
   Texts units;
   for (const auto& [file, text] : kUnits) units.emplace_back(file, text);
   const Texts typed{{"a/words.vhd", "package words is\n  type word is range 0 to 7;\nend package;\n"},
@@ -365,19 +406,7 @@ TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
                      "use work.words.all;\nuse work.kinds.all;\nentity user is\nend entity;\n"
                      "architecture rtl of user is\n  signal w : word;\nbegin\n"
                      "  assert to_string(w) = \"0\";\nend architecture;\n"}};
-  struct Asked {
-    std::string file;
-    int64_t line;
-    int64_t column;
-  };
-  struct Case {
-    const char* what;
-    const Texts& texts;
-    std::string file;  // the one changed
-    std::string text;
-    std::vector<Asked> asked;
-  };
-  const std::vector<Case> cases{
+  const std::vector<FileChange> cases{
       {"a package's declarations moved down a line", units, "a/p.vhd",
        std::string("-- a line above\n") + kUnits[0][1],
        {{"a/p.vhd", 1, 8}, {"a/p.vhd", 2, 11}, {"a/e.vhd", 0, 7}}},
@@ -386,19 +415,14 @@ TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
        "end package;\n",
        {{"a/user.vhd", 7, 11}, {"a/user.vhd", 7, 19}, {"a/words.vhd", 1, 7}}},
   };
-  for (const Case& c : cases) {
+  for (const FileChange& c : cases) {
     FreshProject carried(c.texts);
     carried.makeOccurrenceTables();
     const QueryTables tables = carried.changedOnDisk(c.file, c.text);
     carried.refreshOccurrenceTables(tables);
-    Texts after = c.texts;
-    for (auto& [file, text] : after)
-      if (file == c.file) text = c.text;
-    FreshProject fresh(after);
-    for (const Asked& asked : c.asked) {
-      std::string text;
-      for (const auto& [file, each] : after)
-        if (file == asked.file) text = each;
+    FreshProject fresh(c.after());
+    for (const FileChange::Asked& asked : c.asked) {
+      const std::string text = textOf(c.after(), asked.file);
       ReferenceWork work;
       EXPECT_EQ(carried.referencesIn(asked.file.c_str(), text, asked.line, asked.column, &work, tables),
                 fresh.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr))
@@ -483,6 +507,148 @@ TEST(ReferencesResolvedAhead, FollowAContextThatUsesAnotherPackage) {
     for (const auto& [file, text] : {std::pair{"a/pa.vhd", pa}, std::pair{"a/pb.vhd", pb}})
       EXPECT_EQ(carried.referencesIn(file, text, 1, 11, nullptr, tables), fresh.referencesIn(file, text, 1, 11, nullptr))
           << (refreshed ? "refreshed, " : "carried, ") << file;
+  }
+}
+
+// An edited file that writes a name another file writes too moves that file's words only where it
+// declares the name: else they are read from the table resolved ahead, and only the edited text's
+// own words are resolved.
+const char* kLimits = "package pa is\n  constant limit_c : integer := 1;\nend package;\n";
+
+// An entity and its architecture, with `declarations`, that use kLimits's constant.
+std::string limitsUser(const char* name, const std::string& declarations) {
+  return std::string("use work.pa.all;\nentity ") + name + " is\nend entity;\narchitecture rtl of " + name +
+         " is\n" + declarations + "begin\n  assert limit_c = 1;\nend architecture;\n";
+}
+
+TEST(ReferencesResolvedAhead, ReadAnotherFilesWordsThatAnEditedTextWritesWithoutDeclaring) {
+  const std::string pa = kLimits;
+  auto user = limitsUser;
+  const std::vector<std::pair<std::string, std::string>> texts{
+      {"a/pa.vhd", pa}, {"a/u1.vhd", user("u1", "")}, {"a/u2.vhd", user("u2", "")}};
+  struct Case {
+    const char* what;
+    std::string text;  // u2's, edited
+    std::size_t resolved;
+  };
+  const std::vector<Case> cases{
+      {"a line added above", "-- a line above\n" + user("u2", ""), 1},
+      {"a declaration of the name added", user("u2", "  constant limit_c : integer := 3;\n"), 4},
+  };
+  for (const Case& c : cases) {
+    FreshProject carried(texts);
+    carried.makeOccurrenceTables();
+    const QueryTables tables = carried.editedTo("a/u2.vhd", c.text);
+    FreshProject fresh({texts[0], texts[1], {"a/u2.vhd", c.text}});
+    ReferenceWork work;
+    EXPECT_EQ(carried.referencesIn("a/pa.vhd", pa, 1, 11, &work, tables),
+              fresh.referencesIn("a/pa.vhd", pa, 1, 11, nullptr))
+        << c.what;
+    EXPECT_EQ(work.resolved, c.resolved) << c.what;
+  }
+}
+
+// Once the work ahead has brought every table to a change on disk, the change is let go: after
+// the next one, the words it moved are read from the tables again, and the answers are those of a
+// project loaded with both texts.
+TEST(ReferencesResolvedAhead, ReadTheWordsOfAChangeOnceTheTablesAreBroughtToIt) {
+  const std::string pa = std::string("-- a line above\n") + kLimits;
+  const std::string u2 = "-- a line above\n" + limitsUser("u2", "");
+  FreshProject fresh({{"a/pa.vhd", pa}, {"a/u1.vhd", limitsUser("u1", "")}, {"a/u2.vhd", u2}});
+  for (const bool rebased : {false, true}) {
+    FreshProject carried({{"a/pa.vhd", kLimits}, {"a/u1.vhd", limitsUser("u1", "")}, {"a/u2.vhd", limitsUser("u2", "")}});
+    carried.makeOccurrenceTables();
+    carried.changedOnDisk("a/pa.vhd", pa);
+    const std::shared_ptr<const TablesChange> reflected = carried.changes();
+    const QueryTables tables = carried.modelTables();
+    carried.refreshOccurrenceTables(tables);
+    if (rebased) carried.rebase(*reflected, tables.change->updates);
+    const QueryTables next = carried.changedOnDisk("a/u2.vhd", u2);
+    ReferenceWork work;
+    EXPECT_EQ(carried.referencesIn("a/pa.vhd", pa, 2, 11, &work, next), fresh.referencesIn("a/pa.vhd", pa, 2, 11, nullptr))
+        << (rebased ? "rebased" : "not rebased");
+    // u2's own word, and without the rebase pa's and u1's, which the first change may have moved.
+    EXPECT_EQ(work.resolved, rebased ? 1u : 3u);
+  }
+}
+
+// An edit of one file that moves what words of another denote without that file's words spelling
+// a name the edited text writes, or where they spell one only as a name it declares: the references
+// are those of a project loaded with the new text, for an editor's text, for the file changed on
+// disk, and once the work ahead has brought the tables to it.
+TEST(ReferencesResolvedAhead, AnswerAnEditOfAnotherFileAsAFreshProjectDoes) {
+  const std::string pa = "package pa is\n  constant limit_c : integer := 1;\nend package;\n";
+  const std::string pb = "package pb is\n  constant limit_c : integer := 2;\nend package;\n";
+  const std::string pc = "package pc is\n  constant width : integer := 4;\n  constant idle : integer := 0;\nend package;\n";
+  const std::string uses = "begin\n  assert limit_c = 1;\nend architecture;\n";
+  const std::vector<FileChange> cases{
+      {"a used package comes to declare a name another used package declares",
+       {{"a/pa.vhd", pa}, {"a/pb.vhd", "package pb is\nend package;\n"},
+        {"a/user.vhd", "use work.pa.all;\nuse work.pb.all;\nentity user is\nend entity;\n"
+                       "architecture rtl of user is\n" + uses}},
+       "a/pb.vhd", pb, {{"a/pa.vhd", 1, 11}}},
+      {"an entity's use clause names another package, seen by its architecture in another file",
+       {{"a/pa.vhd", pa}, {"a/pb.vhd", pb}, {"a/e.vhd", "library lib_a;\nuse lib_a.pa.all;\nentity e is\nend entity;\n"},
+        {"a/rtl.vhd", "entity other is\nend entity;\narchitecture rtl of e is\n" + uses}},
+       "a/e.vhd", "library lib_a;\nuse lib_a.pb.all;\nentity e is\nend entity;\n", {{"a/pa.vhd", 1, 11}, {"a/pb.vhd", 1, 11}}},
+      {"a package's own use clause names another package, seen by its body in another file",
+       {{"a/pa.vhd", pa}, {"a/pb.vhd", pb}, {"a/pk.vhd", "package pk is\n  use work.pa.all;\nend package;\n"},
+        {"a/pk_body.vhd", "package body pk is\n  constant k : integer := limit_c;\nend package body;\n"}},
+       "a/pk.vhd", "package pk is\n  use work.pb.all;\nend package;\n", {{"a/pa.vhd", 1, 11}, {"a/pb.vhd", 1, 11}}},
+      {"a package renamed like the one another file uses, before it",
+       {{"a/pb.vhd", pb}, {"a/a_pz.vhd", "package pz is\nend package;\n"},
+        {"a/user.vhd", "use work.pb.all;\nentity user is\nend entity;\narchitecture rtl of user is\n" + uses}},
+       "a/a_pz.vhd", "package pb is\nend package;\n", {{"a/pb.vhd", 1, 11}}},
+      {"a package renamed like the one another file uses, after it",
+       {{"a/pb.vhd", pb}, {"a/z_pz.vhd", "package pz is\nend package;\n"},
+        {"a/user.vhd", "use work.pb.all;\nentity user is\nend entity;\narchitecture rtl of user is\n" + uses}},
+       "a/z_pz.vhd", "package pb is\nend package;\n", {{"a/pb.vhd", 1, 11}}},
+      {"a package renamed away from the one another file uses",
+       {{"a/pb.vhd", pb}, {"a/a_pz.vhd", "package pb is\nend package;\n"},
+        {"a/user.vhd", "use work.pb.all;\nentity user is\nend entity;\narchitecture rtl of user is\n" + uses}},
+       "a/a_pz.vhd", "package pz is\nend package;\n", {{"a/pb.vhd", 1, 11}}},
+      {"an entity loses the generic that hid a used package's constant in its architecture",
+       {{"a/pc.vhd", pc}, {"a/e.vhd", "use work.pc.all;\nentity e is\n  generic (width : integer := 8);\nend entity;\n"},
+        {"a/rtl.vhd", "entity other is\nend entity;\narchitecture rtl of e is\n  constant w : integer := width;\n"
+                      "begin\nend architecture;\n"}},
+       "a/e.vhd", "use work.pc.all;\nentity e is\nend entity;\n", {{"a/pc.vhd", 1, 11}}},
+      {"an entity gains a port that hides a used package's constant in its architecture",
+       {{"a/pc.vhd", pc}, {"a/e.vhd", "use work.pc.all;\nentity e is\nend entity;\n"},
+        {"a/rtl.vhd", "entity other is\nend entity;\narchitecture rtl of e is\nbegin\n  assert idle = 0;\n"
+                      "end architecture;\n"}},
+       "a/e.vhd", "use work.pc.all;\nentity e is\n  port (idle, busy : in integer);\nend entity;\n",
+       {{"a/pc.vhd", 2, 11}}},
+      {"a used package comes to declare a component of an instantiated entity's name",
+       {{"a/e.vhd", "entity e is\nend entity;\n"}, {"a/comps.vhd", "package comps is\nend package;\n"},
+        {"a/host.vhd", "use work.comps.all;\nentity host is\nend entity;\narchitecture a of host is\nbegin\n"
+                       "  u : e;\nend architecture;\n"}},
+       "a/comps.vhd", "package comps is\n  component e is\n  end component;\nend package;\n", {{"a/e.vhd", 0, 7}}},
+      {"an entity's enumeration gains a literal that hides a used package's constant in its architecture",
+       {{"a/pc.vhd", pc}, {"a/e.vhd", "entity e is\n  type state_t is (busy, done);\nend entity;\n"},
+        {"a/rtl.vhd", "use work.pc.all;\nentity other is\nend entity;\nuse work.pc.all;\narchitecture rtl of e is\n"
+                      "begin\n  assert idle = 0;\nend architecture;\n"}},
+       "a/e.vhd", "entity e is\n  type state_t is (idle, busy);\nend entity;\n", {{"a/pc.vhd", 2, 11}}},
+      {"an alias comes to name another package's constant",
+       {{"a/pa.vhd", pa}, {"a/pb.vhd", pb}, {"a/al.vhd", "package al is\n  alias lim is work.pa.limit_c;\nend package;\n"},
+        {"a/user.vhd", "use work.al.all;\nentity user is\nend entity;\narchitecture rtl of user is\nbegin\n"
+                       "  assert lim = 1;\nend architecture;\n"}},
+       "a/al.vhd", "package al is\n  alias lim is work.pb.limit_c;\nend package;\n", {{"a/pa.vhd", 1, 11}, {"a/pb.vhd", 1, 11}}},
+  };
+  enum class Path { Edited, OnDisk, Refreshed };
+  for (const FileChange& c : cases) {
+    FreshProject fresh(c.after());
+    for (const Path path : {Path::Edited, Path::OnDisk, Path::Refreshed}) {
+      FreshProject carried(c.texts);
+      carried.makeOccurrenceTables();
+      const QueryTables tables = path == Path::Edited ? carried.editedTo(c.file, c.text) : carried.changedOnDisk(c.file, c.text);
+      if (path == Path::Refreshed) carried.refreshOccurrenceTables(tables);
+      for (const FileChange::Asked& asked : c.asked) {
+        const std::string text = textOf(c.after(), asked.file);
+        EXPECT_EQ(carried.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr, tables),
+                  fresh.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr))
+            << c.what << ", path " << static_cast<int>(path) << ", " << asked.file << ":" << asked.line;
+      }
+    }
   }
 }
 

@@ -112,6 +112,11 @@ TEST_F(OpeningProject, TheWorkAheadFollowsAFileChangedOnDisk) {
     uses.push_back(use.locFName.substr(use.locFName.rfind('/') + 1) + ":" + std::to_string(use.locLine));
   EXPECT_EQ(uses, std::vector<std::string>{"u.vhd:7"});
   EXPECT_EQ(work.resolved, 0u);
+  // Every table brought to it, the change is let go from the record.
+  for (int tries = 0; tries < 600 && !model.changes.load()->steps.empty(); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(model.changes.load()->steps.empty());
+  EXPECT_TRUE(model.changes.load()->keys.empty());
 }
 
 // A parse that fails ends the opening with its failure, the watcher stopped with it.
