@@ -59,8 +59,8 @@ std::vector<ParseResultPtr> keptParses(const Database& index) {
 // The tables that a references request would make of every file it reads, made once the project
 // is loaded and the front end serves it, off the requests' path: the first such request then finds
 // them, and the memory the served project holds stays at the level they give it. Each file's
-// tables but its words' keys wait while a request runs (a while at most), and a request never
-// waits for them. Then, as the watcher changes the model's tables, what the kept parses' words
+// tables but its words' keys wait while a request runs and a moment after (a while at most), every
+// few words, and a request never waits for them. Then, as the watcher changes the model's tables, what the kept parses' words
 // denote is brought to them: a changed file's new parse resolved, in the others only the words
 // that may now denote otherwise.
 class TablesAhead {
