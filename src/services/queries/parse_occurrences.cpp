@@ -21,9 +21,11 @@
 namespace corvane::services {
 namespace {
 
-// The words resolved between two calls of `between`: what the sights kept for neighbouring words
-// serve, and how long work ahead runs before it looks for requests to step aside for.
+// The words that the sights kept for neighbouring words serve.
 constexpr std::size_t kWordsPerRun = 256;
+// The words resolved between two calls of `between`: how long work ahead runs (a fraction of a
+// millisecond) before it looks for requests to step aside for.
+constexpr std::size_t kWordsPerLook = 32;
 
 // Where the table of a parse is kept: made by the work ahead, read by the requests, replaced whole;
 // or the parse of the same text whose table serves it, for as long as that parse lives.
@@ -142,11 +144,11 @@ bool resolveInto(Found& found, const QueryContext& ide, const Database& index, c
                  const std::function<bool()>& between) {
   const RequestText text(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
   for (std::size_t run = 0; run < spelled.size(); run += kWordsPerRun) {
-    if (!between()) return false;
     // Neighbouring words mostly stand in one unit and see alike, as a references request's runs.
     const UnitSightsKept units;
     const ImplicitOperationsKept implicit;
     for (std::size_t i = run; i < std::min(spelled.size(), run + kWordsPerRun); ++i) {
+      if ((i - run) % kWordsPerLook == 0 && !between()) return false;
       bool byTypes = false;
       std::optional<Loc> denotation =
           occurrenceDenotation(ide, scopes, index, occurrenceAt(file, text, spelled[i]), parse, nullptr, &byTypes);

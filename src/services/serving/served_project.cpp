@@ -59,10 +59,10 @@ std::vector<ParseResultPtr> keptParses(const Database& index) {
 // The tables that a references request would make of every file it reads, made once the project
 // is loaded and the front end serves it, off the requests' path: the first such request then finds
 // them, and the memory the served project holds stays at the level they give it. Each file's
-// tables but its words' keys wait while a request runs (a while at most), and a request never
-// waits for them. Then, as the watcher changes the model's tables, what the kept parses' words
-// denote is brought to them: a changed file's new parse resolved, in the others only the words
-// that may now denote otherwise.
+// tables wait while a request runs and a moment after (a while at most), every few words, and a
+// request never waits for them. Then, as the watcher changes the model's tables, what the kept
+// parses' words denote is brought to them: a changed file's new parse resolved, in the others only
+// the words that may now denote otherwise.
 class TablesAhead {
   static constexpr int kAheadNiceness = 10;
   // How often the model's tables are looked at, and how long they stay alike before they are
@@ -121,12 +121,11 @@ class TablesAhead {
     return !stop_.wait_for(lock, kFollowPeriod, [&] { return stopping_.load(); });
   }
 
-  // Runs `make` of each parse on every core, as work ahead; with `stepsAside`, each waits first
-  // while a request runs.
+  // Runs `make` of each parse on every core, as work ahead; each waits first while a request runs.
   template <class Make>
-  void eachParse(const std::vector<ParseResultPtr>& parses, bool stepsAside, const Make& make) {
+  void eachParse(const std::vector<ParseResultPtr>& parses, const Make& make) {
     forEachIndexOnThreads(parses.size(), processorCount(), [&](std::size_t i) {
-      if (stepsAside) waitWhileRequestsRun(stopping_);
+      waitWhileRequestsRun(stopping_);
       if (stopping_) return;
       const text::WorkingAhead ahead;
       make(parses[i]);
@@ -137,10 +136,11 @@ class TablesAhead {
     const std::vector<ParseResultPtr> parses = keptParses(*tables.index);
     try {
       // The keys of every file's words first: each references request reads them all, the other
-      // tables of a few files. This short pass does not step aside for requests, so that one that
-      // comes at the start, which would make them one file after another, finds most of them made.
-      eachParse(parses, false, [](const ParseResultPtr& parse) { makeWordKeys(*parse); });
-      eachParse(parses, true, [&](const ParseResultPtr& parse) {
+      // tables of a few files. A request at the start makes those it finds missing on every core
+      // itself, and the pass steps aside meanwhile as the others do: run beside the editor's first
+      // requests, it slowed them all.
+      eachParse(parses, [](const ParseResultPtr& parse) { makeWordKeys(*parse); });
+      eachParse(parses, [&](const ParseResultPtr& parse) {
         makeReferenceTables(*parse);
         // Remembered by the query's context, under the file's key and its path, as each is asked.
         fileLibraryKey(query_, parse->fileName);
@@ -165,7 +165,7 @@ class TablesAhead {
     const std::vector<ParseResultPtr> parses = keptParses(*tables.index);
     std::atomic<bool> brought{true};
     try {
-      eachParse(parses, true, [&](const ParseResultPtr& parse) {
+      eachParse(parses, [&](const ParseResultPtr& parse) {
         if (!stillWanted(tables)) {
           brought = false;
           return;

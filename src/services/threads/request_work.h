@@ -1,9 +1,10 @@
 #pragma once
 
 // Work that answers a request, told apart from work done ahead of the requests: while a request's
-// work runs, work done ahead waits between its steps, so that it seldom holds what a request would
-// wait for (an allocator's arena that the two threads share) on a thread of lower priority. It
-// waits a while at most: requests sent back to back would otherwise hold it back for good, and
+// work runs, and for a short while after, work done ahead waits between its steps, so that it
+// seldom holds what a request would wait for (an allocator's arena that the two threads share) on
+// a thread of lower priority, nor takes the cores, caches and memory bandwidth a request runs on.
+// It waits a while at most: requests sent back to back would otherwise hold it back for good, and
 // each would then make the tables it was to find made.
 
 #include <atomic>
@@ -19,7 +20,8 @@ class RequestWork {
   RequestWork& operator=(const RequestWork&) = delete;
 };
 
-// Returns once no request's work runs, once `stopping` is set, or after a while.
+// Returns once no request's work runs nor ended a moment ago, once `stopping` is set, or after a
+// while.
 void waitWhileRequestsRun(const std::atomic<bool>& stopping);
 
 }  // namespace corvane::services

@@ -12,7 +12,9 @@
 #include "services/project/project_parse.h"
 #include "services/queries/parse_occurrences.h"
 #include "services/queries/reference_query.h"
+#include "services/serving/project_requests.h"
 #include "services/temp_dir.h"
+#include "text/derived_tables.h"
 
 namespace corvane::services {
 namespace {
@@ -117,6 +119,55 @@ TEST_F(OpeningProject, TheWorkAheadFollowsAFileChangedOnDisk) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(model.changes.load()->steps.empty());
   EXPECT_TRUE(model.changes.load()->keys.empty());
+}
+
+// The work ahead steps aside for a request every few words, in the middle of resolving a file's:
+// stopped there, it holds nothing that a request waits for, and the request made meanwhile on
+// another thread is answered (else this would hang). The work then goes on and keeps its table.
+TEST_F(OpeningProject, ARequestIsAnsweredWhileTheWorkAheadIsStoppedAmongAFilesWords) {
+  dir.write("rtl/p.vhd", "package p is\n  constant c : bit := '0';\nend package;\n");
+  std::string text = "use work.p.all;\nentity u is\n  port (q : out bit);\nend entity;\n"
+                     "architecture a of u is\nbegin\n  process begin\n";
+  for (int k = 0; k < 80; ++k) text += "    q <= c;\n";  // lines 8 to 87
+  text += "    wait;\n  end process;\nend architecture;\n";
+  dir.write("rtl/u.vhd", text);
+  ProjectOpening opening;
+  opening.parse = [](const SourceKeys& keys, const std::vector<LibraryPaths>& libraries) {
+    return parseFileQuiet(keys, libraries);
+  };
+  opening.watcherFailed = [](const std::exception& failure) { ADD_FAILURE() << failure.what(); };
+  OpenedProject opened = openProject(dir.path(), config, opening);
+  const ServedProject& project = *opened.project;
+  const std::shared_ptr<const Database> index = project.model->index.load();
+  const std::shared_ptr<const ScopeTables> scopes = project.model->scopes.load();
+  const ParseResultPtr parse = heldParseOf(*index, "rtl/u.vhd");
+  ASSERT_NE(parse, nullptr);
+
+  const RequestLocation use{dir / "rtl/u.vhd", text, 30, 9};  // the `c` of a line among the others
+  std::optional<Loc> definition;
+  std::optional<std::string> hover;
+  std::size_t completions = 0;
+  int looks = 0;
+  const text::WorkingAhead ahead;
+  makeOccurrences(project.query, index, scopes, parse, dir / "rtl/u.vhd", [&] {
+    if (++looks == 3) {
+      std::thread request([&] {
+        definition = definitionFor(project, *scopes, *index, use);
+        hover = hoverFor(project, *index, use);
+        completions = completionFor(project, *index, index, use).size();
+      });
+      request.join();
+    }
+    return true;
+  });
+  EXPECT_GT(looks, 3);  // stopped among the words, not before or after them
+  ASSERT_TRUE(definition.has_value());
+  EXPECT_EQ(definition->locFName, "rtl/p.vhd");
+  EXPECT_EQ(definition->locLine, 2);
+  ASSERT_TRUE(hover.has_value());
+  EXPECT_EQ(*hover, "CONSTANT c : bit := '0' (Package: work.p)");
+  EXPECT_GT(completions, 0u);
+  EXPECT_NE(keptOccurrences(*parse), nullptr);
 }
 
 // A parse that fails ends the opening with its failure, the watcher stopped with it.
