@@ -49,6 +49,10 @@ class RequestParses {
   // compared), else after one comparison.
   ParseResultPtr parsedFileForRequest(std::string_view path, const std::string& text, bool* settled = nullptr);
 
+  // The successful parse given last for the file, when its text is `text` and someone still holds
+  // it (see parsedFileForRequest); else nothing, and nothing is parsed.
+  ParseResultPtr heldParseFor(std::string_view path, const std::string& text) { return heldParseOf(keys().keyOf(path), text); }
+
   // The parse of this very text, waited for as long as it takes, failed or not: for the answers
   // that stand on the text's own places (references), which the latest parse of an earlier text
   // would misplace. A parse of it already begun is waited for, not made twice.

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ namespace corvane::services {
 class RequestText {
  public:
   RequestText() : RequestText(std::string()) {}
-  // A text of its own, indexed here: a socket request's, a test's. Not explicit: a request's text
+  // A text of its own, indexed when a line is first read: a socket request's, a test's. Not explicit: a request's text
   // is written as a text.
   RequestText(std::string text);
   RequestText(const char* text) : RequestText(std::string(text)) {}
@@ -29,9 +30,9 @@ class RequestText {
   operator const std::string&() const { return *text_; }
   operator std::string_view() const { return *text_; }
 
-  const text::LineIndex& lines() const { return *lines_; }
+  const text::LineIndex& lines() const;
   // Line `index` (from 0) of the text, or nothing when it has no such line.
-  std::optional<std::string_view> line(std::int64_t index) const { return lines_->line(index); }
+  std::optional<std::string_view> line(std::int64_t index) const { return lines().line(index); }
 
   // A table derived from the text alone, told apart by `key`: made by `make` when first asked
   // for, then shared by every copy of this text.
@@ -42,8 +43,16 @@ class RequestText {
   friend bool operator==(const RequestText& a, const RequestText& b) { return a.str() == b.str(); }
 
  private:
+  // The index of a text of its own, made when first asked for (then shared by every copy): a
+  // request may be given the same text with its index made already (a parse's) before it reads a line.
+  struct OwnIndex {
+    std::once_flag made;
+    std::unique_ptr<const text::LineIndex> lines;
+  };
+
   std::shared_ptr<const std::string> text_;
-  std::shared_ptr<const text::LineIndex> lines_;  // over *text_
+  std::shared_ptr<const text::LineIndex> lines_;  // over *text_, when given with it
+  std::shared_ptr<OwnIndex> own_;                 // else
   std::shared_ptr<const text::DerivedTables> derived_ = std::make_shared<const text::DerivedTables>();
 };
 

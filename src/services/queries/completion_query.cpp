@@ -1,6 +1,7 @@
 #include "services/queries/completion_query.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -18,6 +19,7 @@
 #include "services/queries/library_completions.h"
 #include "services/denotation/types/record_members.h"
 #include "services/queries/statement_start.h"
+#include "services/queries/unit_parse_memo.h"
 #include "services/queries/unit_text.h"
 
 namespace corvane::services {
@@ -72,9 +74,10 @@ std::optional<std::vector<Completion>> elementsAfterIndexedPrefix(const Database
 // After a dotted name (`path`, outermost first): the elements of the record type that the path
 // leads to from a visible object; where the first name is no visible object but a library's, the
 // library's units or, after a package's name too, the package's declarations.
+// `textParse` is the parse the site was read from.
 std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const Database& index, const CursorSite& site,
-                                                const ResolvedRequest* resolved, const std::vector<std::string>& path,
-                                                const TypedPrefix& typed) {
+                                                const ResolvedRequest* resolved, const parser::ParseResult* textParse,
+                                                const std::vector<std::string>& path, const TypedPrefix& typed) {
   const RequestLocation& request = *site.request;
   auto members = [&](const ResolvedRequest& at) -> std::optional<std::vector<Completion>> {
     if (path.front().empty()) return elementsAfterIndexedPrefix(index, at, site, path, typed);
@@ -97,28 +100,50 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
   // statement, into the name and may lose the unit: a word put at the cursor keeps it out. The
   // unit around the cursor is parsed so, and the whole text only where that finds no such name;
   // through the cache of parses, so that the next request at the dot finds that parse again
-  // rather than parsing a unit of megabytes once more.
-  auto retried = [&](std::string withWord, std::int64_t firstLine) -> std::optional<std::vector<Completion>> {
+  // rather than parsing a unit of megabytes once more. The unit's parse is noted with the parse of
+  // the request's text too, where that is of this very text: the next request at the dot finds it
+  // there, without cutting out and hashing the unit again.
+  auto resolvedIn = [&](RequestText text, std::int64_t firstLine,
+                        const ParseResultPtr& parse) -> std::optional<std::vector<Completion>> {
     RequestLocation again = request;
     again.offset.reset();  // of the text asked about, not of this one
-    ParseResultPtr parse = parseCached(ide.parses->parseCache(), request.file, withWord);
-    // The parse's own text and lines, which a parse found again has made already (not of a text
-    // whose bytes the parser mended).
-    if (parse->text && *parse->text == withWord)
-      again.contents = RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
-    else
-      again.contents = std::move(withWord);
+    again.contents = std::move(text);
     again.line -= firstLine;
     Resolution resolution = resolveParsedRequest(ide, index, again, parse);
     const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
     return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
   };
+  // The parse's own text and lines, which a parse found again has made already.
+  auto ownText = [](const ParseResultPtr& parse) {
+    return RequestText(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
+  };
+  auto retried = [&](std::string withWord, std::int64_t firstLine,
+                     const std::function<void(const ParseResultPtr&)>& kept) -> std::optional<std::vector<Completion>> {
+    ParseResultPtr parse = parseCached(ide.parses->parseCache(), request.file, withWord);
+    // Not of a text whose bytes the parser mended.
+    if (!parse->text || *parse->text != withWord) return resolvedIn(std::move(withWord), firstLine, parse);
+    kept(parse);
+    return resolvedIn(ownText(parse), firstLine, parse);
+  };
   const std::size_t cursor = site.textOffset;
-  UnitText unit = unitTextAround(request.contents, request.line, cursor, "x");
-  if (auto inUnit = retried(std::move(unit.text), unit.firstLine)) return std::move(*inUnit);
+  const std::string& asked = request.contents.str();
+  const parser::ParseResult* cutFrom =
+      textParse && textParse->text && (textParse->text.get() == &asked || *textParse->text == asked) ? textParse
+                                                                                                   : nullptr;
+  std::optional<std::vector<Completion>> inUnit;
+  if (std::optional<UnitParseAt> noted = cutFrom ? notedUnitParse(*cutFrom, cursor) : std::nullopt) {
+    inUnit = resolvedIn(ownText(noted->parse), noted->firstLine, noted->parse);
+  } else {
+    UnitText unit = unitTextAround(request.contents, request.line, cursor, "x");
+    const std::int64_t firstLine = unit.firstLine;
+    inUnit = retried(std::move(unit.text), firstLine, [&](const ParseResultPtr& parse) {
+      if (cutFrom) noteUnitParse(*cutFrom, cursor, UnitParseAt{parse, firstLine});
+    });
+  }
+  if (inUnit) return std::move(*inUnit);
   std::string withX = request.contents;
   withX.insert(cursor, "x");
-  return retried(std::move(withX), 0).value_or(std::vector<Completion>{});
+  return retried(std::move(withX), 0, [](const ParseResultPtr&) {}).value_or(std::vector<Completion>{});
 }
 
 }  // namespace
@@ -209,15 +234,15 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
                                     std::shared_ptr<const EntitySnippets> snippets, const RequestLocation& request) {
   CompletionAnswer answer;
   // The cursor's site, read once, is all that completion knows of the cursor's place.
-  const Denotation at =
-      denotationSiteAt(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
+  const ParseResultPtr textParse = ide.parses->parsedFileForRequest(request.file, request.contents);
+  const Denotation at = denotationSiteAt(ide, index, request, textParse);
   if (!at.site) return answer;
   const CursorSite& site = *at.site;
   const auto* resolved = std::get_if<ResolvedRequest>(&at.resolution);
   TypedPrefix typed(site.parts.word);
   if (!site.parts.qualifiers.empty()) {
     std::vector<std::string> path(site.parts.qualifiers.rbegin(), site.parts.qualifiers.rend());
-    answer.entries = selectedNameCompletions(ide, index, site, resolved, path, typed);
+    answer.entries = selectedNameCompletions(ide, index, site, resolved, textParse.get(), path, typed);
     namedItemsFirst(answer.entries);
     return answer;
   }

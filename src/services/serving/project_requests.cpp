@@ -5,6 +5,7 @@
 #include "services/denotation/site/cursor_site.h"
 #include "services/queries/request_cursor_text.h"
 #include "services/queries/editor_queries.h"
+#include "services/queries/held_request_text.h"
 #include "services/queries/identifier_lookups.h"
 #include "services/threads/request_work.h"
 
@@ -22,7 +23,7 @@ std::optional<std::string> hoverFor(const ServedProject& project, const Database
 CompletionAnswer completionFor(const ServedProject& project, const Database& index,
                                const std::shared_ptr<const Database>& snippetIndex, const RequestLocation& request) {
   const RequestWork requestWork;
-  const RequestLocation at = withCursorOffset(request);
+  const RequestLocation at = withCursorOffset(withHeldText(*project.query.parses, request));
   // A blank line is where a statement or a declaration may begin, and in a string a name may be
   // typed (a file name, a report's text); in a comment nothing is code.
   if (cursorTextOf(at) == CursorText::Comment) return {};

@@ -17,6 +17,7 @@
 #include "services/model/project_model.h"
 #include "services/project/library_patterns.h"
 #include "services/queries/served_queries.h"
+#include "services/queries/unit_parse_memo.h"
 #include "services/queries/unit_text.h"
 #include "services/temp_dir.h"
 #include "services/denotation/types/record_members.h"
@@ -354,6 +355,34 @@ TEST_F(EditorQueries, CompletionAfterADotBeforeAGenerateParsesTheUnitOnce) {
   const std::size_t parsed = ide_.parses->parseCache().size();
   EXPECT_EQ(completions(request), first);
   EXPECT_EQ(ide_.parses->parseCache().size(), parsed) << "the second request parsed again";
+  // The text's own parse leads to the unit's, without the unit cut out and hashed again.
+  const ParseResultPtr textParse = ide_.parses->parsedFileForRequest(request.file, request.contents);
+  const std::optional<UnitParseAt> noted = notedUnitParse(*textParse, contents.find("  x <= s.") + 9);
+  ASSERT_TRUE(noted.has_value());
+  EXPECT_EQ(noted->parse, *ide_.parses->parseCache().findByKey(ide_.parses->keys().keyOf(request.file), unit.text));
+}
+
+// Two units of one text, each with a dot before a generate, asked in turn: each request answers
+// from its own unit's parse, and one whose unit's parse the cache let go parses that unit again.
+TEST_F(EditorQueries, CompletionAfterDotsInTwoUnitsAnswersFromEachUnit) {
+  auto unit = [](const char* name, const char* declarations) {
+    return std::string("library lib_b;\nuse lib_b.types.all;\narchitecture ") + name + " of counter is\n" +
+           declarations + "begin\n  x <= s.\n  g : if true generate\n  end generate;\nend architecture;\n";
+  };
+  const std::string contents = unit("one", "  signal s : rec_t;\n") +
+                               unit("two", "  type own_t is record k : bit; end record;\n  signal s : own_t;\n");
+  const std::vector<std::string> record{"M:a:integer", "M:b:integer", "M:c:bit"};
+  const std::vector<std::string> own{"M:k:bit"};
+  const RequestLocation inOne = at(5, 9, contents);
+  const RequestLocation inTwo = at(15, 9, contents);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(completions(inOne), record) << round;
+    EXPECT_EQ(completions(inTwo), own) << round;
+    EXPECT_EQ(completions(inTwo), own) << round;
+  }
+  ide_.parses->parseCache().forgetFile(ide_.parses->keys().keyOf(inTwo.file));
+  EXPECT_EQ(completions(inTwo), own);
+  EXPECT_EQ(completions(inOne), record);
 }
 
 // A record that contains itself (invalid, but it parses) with a duplicated

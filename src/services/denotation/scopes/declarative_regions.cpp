@@ -10,6 +10,7 @@
 #include "services/index/kept_declarations.h"
 #include "services/denotation/scopes/parameter_symbols.h"
 #include "services/denotation/scopes/region_children.h"
+#include "services/denotation/scopes/statement_chain.h"
 #include "services/denotation/scopes/statement_labels.h"
 #include "services/symbols/declaration_symbols.h"
 #include "services/symbols/item_symbols.h"
@@ -45,11 +46,13 @@ class RegionWalk {
     if (after == items.begin()) return Items{};
     return Items{after - 1, 1};
   }
-  // Of concurrent statements, where that one does not hold the cursor, the last that does.
+  // Of concurrent statements, where that one does not hold the cursor, the last that does: none in
+  // a list whose statements stand one after the other, which is not searched.
   List<Spanned<ArchConcurrentStatement>> candidates(const List<Spanned<ArchConcurrentStatement>>& statements) const {
     using Statements = List<Spanned<ArchConcurrentStatement>>;
     const Statements last = candidates<Statements>(statements);
     if (!last.empty() && holds(*last.begin(), cursor_)) return last;
+    if (statementsStandInTurn(parse_, statements)) return {};
     const Spanned<ArchConcurrentStatement>* item = nullptr;
     for (const auto& statement : statements)
       if (holds(statement, cursor_)) item = &statement;
