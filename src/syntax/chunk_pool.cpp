@@ -27,11 +27,11 @@ constexpr std::size_t kBlockSize = std::size_t{2} << 20;  // one huge page
 constexpr std::size_t kChunksPerBlock = kBlockSize / kPooledChunkSize;
 constexpr std::size_t kBatch = 64;                       // chunks moved between a thread and the pool at once
 constexpr std::size_t kThreadKeeps = 128;                // chunks a thread keeps before handing some on
-constexpr std::size_t kBlocksKept = 4;                   // wholly free blocks kept for the next trees
-// The shared free list is swept for wholly free blocks once it has grown by this many chunks, or by
-// half its size if that is more, since its smallest: the sort of a sweep is paid for by the chunks
-// given back since the one before.
-constexpr std::size_t kSweepStep = 4 * kChunksPerBlock;
+// Wholly free blocks kept for the next trees. The shared free list is swept for wholly free blocks
+// once it has grown by as many blocks' chunks (at least one block's), or by half its size if that is
+// more, since its smallest: the sort of a sweep is paid for by the chunks given back since the one
+// before.
+std::atomic<std::size_t> blocksKept{4};
 
 std::atomic<bool> hugeBlocks{true};
 
@@ -107,7 +107,7 @@ void sweep(SharedChunks& s) {
     if (end - first < kChunksPerBlock) {
       std::move(from, to, s.free.begin() + static_cast<std::ptrdiff_t>(partlyUsed));
       partlyUsed += end - first;
-    } else if (kept.size() >= kBlocksKept * kChunksPerBlock && unmapBlock(block)) {
+    } else if (kept.size() >= blocksKept.load(std::memory_order_relaxed) * kChunksPerBlock && unmapBlock(block)) {
       --s.blocks;
     } else {
       kept.insert(kept.end(), from, to);
@@ -121,7 +121,8 @@ void sweep(SharedChunks& s) {
 
 // After chunks were added to the shared free list, with its lock held.
 void sweepIfGrown(SharedChunks& s) {
-  if (s.free.size() >= s.low + std::max(kSweepStep, s.low / 2)) sweep(s);
+  const std::size_t step = std::max<std::size_t>(blocksKept.load(std::memory_order_relaxed), 1) * kChunksPerBlock;
+  if (s.free.size() >= s.low + std::max(step, s.low / 2)) sweep(s);
 }
 
 // The chunks a thread holds, handed to the pool when the thread ends.
@@ -144,6 +145,8 @@ ThreadChunks::~ThreadChunks() {
 }  // namespace
 
 void adviseHugeChunkBlocks(bool huge) { hugeBlocks.store(huge, std::memory_order_relaxed); }
+
+void keepFreeChunkBlocks(std::size_t blocks) { blocksKept.store(blocks, std::memory_order_relaxed); }
 
 void* takePooledChunk() {
   std::vector<void*>* local = threadEnded ? nullptr : &threadChunks.free;

@@ -17,6 +17,11 @@ inline constexpr std::size_t kPooledChunkSize = 4096;
 // touch, often far more slowly than small pages that are zeroed only as they are used.
 void adviseHugeChunkBlocks(bool huge);
 
+// How many wholly free blocks the pool keeps for the next trees (4 unless told otherwise). A
+// language server remakes one large document's tree at each edit: the blocks the old tree frees
+// would sit beside the new one's until swept, adding to the peak each edit reaches.
+void keepFreeChunkBlocks(std::size_t blocks);
+
 // A chunk of kPooledChunkSize bytes, aligned to 64; never null (throws std::bad_alloc).
 void* takePooledChunk();
 void givePooledChunkBack(void* chunk);

@@ -75,6 +75,26 @@ TEST(ChunkPool, ReleasedTreesGiveTheirMemoryBack) {
   EXPECT_LE(pooledChunkStatistics().heldBytes, peak);
 }
 
+// Told to keep one wholly free block, the pool keeps about that: one kept, at most one more given
+// back since the last sweep, and the blocks of the chunks this thread keeps for itself and of the
+// arenas' partly filled last chunks. Left at its four, it keeps eight here.
+TEST(ChunkPool, KeepsNoMoreFreeBlocksThanItIsTold) {
+  constexpr std::size_t kMiB = std::size_t{1} << 20, kBlock = 2 * kMiB;
+  keepFreeChunkBlocks(1);
+  std::vector<std::unique_ptr<Arena>> trees(16);
+  for (std::unique_ptr<Arena>& tree : trees) {
+    tree = std::make_unique<Arena>();
+    for (std::size_t bytes = 0; bytes < 2 * kMiB; bytes += 64) tree->allocate(64, 8);
+  }
+  const std::size_t peak = pooledChunkStatistics().heldBytes;
+  for (std::unique_ptr<Arena>& tree : trees) tree.reset();
+  const std::size_t after = pooledChunkStatistics().heldBytes;
+  keepFreeChunkBlocks(4);
+  ASSERT_GE(peak, 32 * kMiB);
+  // What other tests left in use stays; at least 32 MiB were freed here.
+  EXPECT_LE(after, peak - 32 * kMiB + 7 * kBlock);
+}
+
 // The system's word on whether the mapping that holds `address` may be backed by huge pages, or -1.
 int hugePageEligible(const void* address) {
   std::ifstream maps("/proc/self/smaps");

@@ -15,6 +15,7 @@
 #include "services/log/logger.h"
 #include "services/project/processor_count.h"
 #include "services/threads/malloc_tuning.h"
+#include "syntax/chunk_pool.h"
 
 namespace corvane::app::lsp {
 
@@ -38,6 +39,10 @@ int takeProtocolOutput() {
 // The free memory a language server between requests keeps for the next ones.
 constexpr std::size_t kKeptFreeMemory = std::size_t{16} << 20;
 
+// Wholly free blocks of the trees' pool kept for the next trees: one, as the project's trees are
+// made once, and an edited document's tree is remade while the one before is still held.
+constexpr std::size_t kFreeChunkBlocksKept = 1;
+
 // Enough workers that a long parse or two leave the editor's other requests answered.
 std::size_t workerThreads() { return static_cast<std::size_t>(std::max(4, services::processorCount())); }
 
@@ -45,6 +50,9 @@ std::size_t workerThreads() { return static_cast<std::size_t>(std::max(4, servic
 
 void lspMain(bool fsLog, bool lspLog) {
   services::tuneMallocForServing(services::processorCount());
+  // An editor's edits of a large document remake its tree at each one; the old tree's blocks go
+  // back rather than sit free beside the new one's.
+  syntax::keepFreeChunkBlocks(kFreeChunkBlocksKept);
   // A vanished editor shows as a failed write, not as a signal.
   std::signal(SIGPIPE, SIG_IGN);
   std::cout.flush();

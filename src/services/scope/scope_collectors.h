@@ -44,11 +44,23 @@ void collectDeclarations(const std::vector<Located<Unit>>& units, std::vector<Lo
 
 // The declarations of the kind `Node` (such as syntax::TypeDecl) of the package bodies, then of
 // the packages, of the file.
+// Counted first: a package of tens of thousands of constants otherwise grows the vector by
+// doubling, holding up to three times what it keeps.
 template <class Node>
 std::vector<Located<Node>> collectPackageDeclarations(const syntax::DesignFile& items) {
+  const auto bodies = collectPackageBodies(items);
+  const auto packages = collectPackages(items);
+  std::size_t count = 0;
+  auto countIn = [&](const auto& units) {
+    for (const auto& unit : units)
+      syntax::forEachDeclaration<Node>(declarationsOf(*unit.value), [&](const Node&, const auto&) { ++count; });
+  };
+  countIn(bodies);
+  countIn(packages);
   std::vector<Located<Node>> out;
-  collectDeclarations(collectPackageBodies(items), out);
-  collectDeclarations(collectPackages(items), out);
+  out.reserve(count);
+  collectDeclarations(bodies, out);
+  collectDeclarations(packages, out);
   return out;
 }
 
