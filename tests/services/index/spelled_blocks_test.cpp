@@ -49,6 +49,25 @@ TEST(SpelledBlocks, AWordIsFoundInTheStretchItBeginsIn) {
   EXPECT_EQ(stretchesOf(blocks, "ab").size(), (size + SpelledBlocks::kBlockBytes - 1) / SpelledBlocks::kBlockBytes);
 }
 
+// The places of a word that a run holds whole, searched only in the stretches that may hold it, are
+// those of the whole text, also where the stretches are many and apart and their bytes are cut into
+// runs side by side.
+TEST(SpelledBlocks, TheStretchesHoldEveryPlaceOfTheWholeText) {
+  const std::size_t size = 20u << 20;
+  if (textRuns(size / 2) < 2) GTEST_SKIP() << "one core: the stretches are searched in one run";
+  std::string text(size, ' ');
+  for (std::size_t at = 0; at + 8 <= size; at += 8) std::memcpy(&text[at], "ab cd;\n ", 8);
+  // "Even" begins every other stretch, and runs on into the next from the end of some.
+  for (std::size_t block = 0; block * SpelledBlocks::kBlockBytes + 16 < size; block += 2) {
+    const std::size_t at = block * SpelledBlocks::kBlockBytes + (block % 3 == 0 ? SpelledBlocks::kBlockBytes - 2 : 40);
+    text.replace(at - 1, 6, " EVEN ");
+  }
+  const SpelledBlocks blocks(text);
+  for (const char* word : {"even", "ab", "nowhere"})
+    for (std::size_t begin : {std::size_t{0}, std::size_t{12345}, size / 2 + 7})
+      EXPECT_EQ(placesSpelling(text, begin, word, &blocks), placesSpelling(text, begin, word)) << word << " " << begin;
+}
+
 // A Kelvin sign lower-cases to "k": a key with one cannot be told by the text's bytes after it.
 TEST(SpelledBlocks, AKelvinSignAfterTheStartTellsNothingOfAKeyWithAK) {
   const std::string text = "kelvin \xE2\x84\xAA" "elvin kelvin";
