@@ -79,12 +79,15 @@ void SpelledBlocks::readRuns(std::string_view text, std::size_t begin, std::size
   }
 }
 
-SpelledBlocks::SpelledBlocks(std::string_view text)
-    : size_(text.size()),
-      blocks_((text.size() + kBlockBytes - 1) / kBlockBytes),
-      bits_(blocks_ * kWordsPerBlock) {
+SpelledBlocks::SpelledBlocks(std::size_t size)
+    : size_(size), blocks_((size + kBlockBytes - 1) / kBlockBytes), bits_(blocks_ * kWordsPerBlock) {}
+
+SpelledBlocks::SpelledBlocks(std::string_view text) : SpelledBlocks(text.size()) { read(text); }
+
+void SpelledBlocks::read(std::string_view text) {
   // Each reader's stretch ends on a block's bounds, so that no two write the same block.
-  const std::size_t runs = textRuns(text.size());
+  const std::size_t runs = textRuns(size_);
+  if (runs == 1) return readRuns(text, 0, size_, lastKelvin_, hasKelvin_);
   std::vector<std::pair<bool, std::size_t>> kelvins(runs, {false, 0});
   gatherRuns(runs, [&](std::size_t k) {
     const std::size_t begin = blocks_ * k / runs * kBlockBytes;

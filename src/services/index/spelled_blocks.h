@@ -19,8 +19,18 @@ namespace corvane::services {
 class SpelledBlocks {
  public:
   static constexpr std::size_t kBlockBytes = 16384;
+  // Below this many bytes a text is searched whole in about a millisecond: its stretches are not
+  // worth reading and keeping.
+  static constexpr std::size_t kWorthFrom = std::size_t{8} << 20;
 
+  // Those of `text`, read at once.
   explicit SpelledBlocks(std::string_view text);
+  // Those of a text of `size` bytes before it is read, all empty: allocated apart from `read`, so
+  // that a thread that only reads allocates nothing (a thread's first allocation takes an arena of
+  // its own, which a short-lived one leaves behind holding memory).
+  explicit SpelledBlocks(std::size_t size);
+  // Reads `text`, of the size given, on as many threads as its size calls for.
+  void read(std::string_view text);
 
   // Whether the stretches can tell where `word` (a name's key) stands: one of ASCII letters,
   // digits and "_" alone, which a run holds whole wherever a name of that key is written.

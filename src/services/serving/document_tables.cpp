@@ -303,23 +303,28 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
   }
   // What a lookup of one name reads instead of the whole text, read beside the parse, which takes
   // far longer: the first requests after the findings then wait for no reading of the text.
-  std::shared_ptr<const SpelledBlocks> blocks;
+  std::shared_ptr<SpelledBlocks> blocks;
+  bool read = false;
   PooledStackThread reading;
-  try {
-    reading = PooledStackThread([&blocks, &text] {
-      try {
-        blocks = std::make_shared<const SpelledBlocks>(*text);
-      } catch (...) {
-        // Then a lookup reads the whole text.
-      }
-    });
-  } catch (...) {
-    // Likewise.
+  if (text->size() >= SpelledBlocks::kWorthFrom) {
+    try {
+      blocks = std::make_shared<SpelledBlocks>(text->size());
+      reading = PooledStackThread([&blocks, &text, &read] {
+        try {
+          blocks->read(*text);
+          read = true;
+        } catch (...) {
+          // Then a lookup reads the whole text.
+        }
+      });
+    } catch (...) {
+      // Likewise.
+    }
   }
   ParseResultPtr parse = project.query.parses->parseAsLatest(path, text);
   reading.join();
   // Of the parse's own text only: one repaired from invalid UTF-8 holds other bytes.
-  if (blocks && parse && parse->text == text) keepSpelledBlocks(*parse, std::move(blocks));
+  if (read && parse && parse->text == text) keepSpelledBlocks(*parse, std::move(blocks));
   return parse;
 }
 
