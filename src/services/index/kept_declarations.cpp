@@ -21,18 +21,39 @@ constexpr std::size_t kBytesPerRun = std::size_t{1} << 22;
 }  // namespace
 
 std::optional<std::vector<std::size_t>> placesSpelling(std::string_view text, std::size_t begin,
-                                                       std::string_view word) {
+                                                       std::string_view word, const SpelledBlocks* blocks) {
   if (word.empty() || std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
     return std::nullopt;
-  if (word.find('k') != std::string_view::npos && text.find("\xE2\x84\xAA", begin) != std::string_view::npos)
+  if (word.find('k') != std::string_view::npos &&
+      (blocks ? blocks->kelvinFrom(begin) : text.find("\xE2\x84\xAA", begin) != std::string_view::npos))
     return std::nullopt;
   begin = std::min(begin, text.size());
-  const auto cores = static_cast<std::size_t>(processorCount());
-  const std::size_t runs = std::clamp<std::size_t>((text.size() - begin) / kBytesPerRun, 1, std::min(cores, kMostRuns));
+  // The stretches searched, adjacent ones joined.
+  std::vector<std::pair<std::size_t, std::size_t>> stretches;
+  if (blocks && SpelledBlocks::tells(word)) {
+    blocks->forEachStretchHolding(word, begin, [&](std::size_t from, std::size_t to) {
+      if (!stretches.empty() && stretches.back().second == from) stretches.back().second = to;
+      else stretches.emplace_back(from, to);
+    });
+  } else {
+    stretches.emplace_back(begin, text.size());
+  }
+  std::size_t bytes = 0;
+  for (const auto& [from, to] : stretches) bytes += to - from;
+  // Run k searches the k-th of `runs` equal shares of the stretches' bytes, taken in order.
+  const std::size_t runs = textRuns(bytes);
   std::vector<std::vector<std::size_t>> found(runs);
   gatherRuns(runs, [&](std::size_t k) {
-    const std::size_t size = text.size() - begin;
-    appendCaselessPlaces(text, begin + size * k / runs, begin + size * (k + 1) / runs, word, found[k]);
+    const std::size_t shareBegin = bytes * k / runs;
+    const std::size_t shareEnd = bytes * (k + 1) / runs;
+    std::size_t passed = 0;  // the bytes of the stretches before this one
+    for (const auto& [from, to] : stretches) {
+      const std::size_t low = std::max(shareBegin, passed);
+      const std::size_t high = std::min(shareEnd, passed + (to - from));
+      if (low < high) appendCaselessPlaces(text, from + (low - passed), from + (high - passed), word, found[k]);
+      passed += to - from;
+      if (passed >= shareEnd) break;
+    }
   });
   std::vector<std::size_t> places = std::move(found.front());
   for (std::size_t k = 1; k < runs; ++k) places.insert(places.end(), found[k].begin(), found[k].end());
@@ -44,10 +65,16 @@ std::shared_ptr<const KeptDeclarations> noDeclarations() {
   return kNone;
 }
 
-std::size_t declarationRuns(std::size_t items) {
+namespace {
+std::size_t runsOf(std::size_t count, std::size_t perRun) {
   const auto cores = static_cast<std::size_t>(processorCount());
-  return std::clamp<std::size_t>(items / kDeclarationsPerRun, 1, std::min(cores, kMostRuns));
+  return std::clamp<std::size_t>(count / perRun, 1, std::min(cores, kMostRuns));
 }
+}  // namespace
+
+std::size_t declarationRuns(std::size_t items) { return runsOf(items, kDeclarationsPerRun); }
+
+std::size_t textRuns(std::size_t bytes) { return runsOf(bytes, kBytesPerRun); }
 
 void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather) {
   // What a run throws (out of memory, say) is thrown here, where one walk would have thrown it,

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "parser/parse_result.h"
+#include "services/index/spelled_blocks.h"
 #include "services/symbols/item_symbols.h"
 #include "services/symbols/symbol_table.h"
 #include "syntax/declarative_items.h"
@@ -34,6 +35,8 @@ struct KeptDeclarations {
 // one for all but the largest parts, which would otherwise keep the first request about a large
 // document waiting for a single core.
 std::size_t declarationRuns(std::size_t items);
+// Into how many runs a reading of `bytes` of text is cut, likewise.
+std::size_t textRuns(std::size_t bytes);
 // Runs `gather(k)` for every run k in [0, runs), side by side.
 void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather);
 // The runs' symbols as one table, each key's in the order of the runs: they are moved, none is
@@ -78,10 +81,12 @@ std::vector<const syntax::Use*> partUses(const Items& items) {
 }
 
 // The offsets from `begin` on where `word` is spelled in `text`, in any case, searched in runs side
-// by side; none where the text cannot tell where a name of that key stands: a key not all ASCII,
-// or one with a "k" where the text holds a Kelvin sign, which lower-cases to it.
+// by side, only in the stretches that `blocks` (where given, read from `text`) shows may hold it
+// (the places of the others are among words of other names); none where the text cannot tell where
+// a name of that key stands: a key not all ASCII, or one with a "k" where the text holds a Kelvin
+// sign, which lower-cases to it.
 std::optional<std::vector<std::size_t>> placesSpelling(std::string_view text, std::size_t begin,
-                                                       std::string_view word);
+                                                       std::string_view word, const SpelledBlocks* blocks = nullptr);
 
 // Calls `visit(item)` for each item of `items`, in order, whose text spells `word` (in any case),
 // where the text tells which; false where it cannot.
@@ -90,7 +95,9 @@ bool forEachItemSpelling(const parser::ParseResult& parse, const Items& items, s
   const std::size_t count = std::size(items);
   if (count == 0) return true;
   const auto* first = std::data(items);
-  const std::optional<std::vector<std::size_t>> places = placesSpelling(*parse.text, first->start.offset, word);
+  const std::shared_ptr<const SpelledBlocks> blocks = spelledBlocksOf(parse);
+  const std::optional<std::vector<std::size_t>> places =
+      placesSpelling(*parse.text, first->start.offset, word, blocks.get());
   if (!places) return false;
   // A word of an item stands within it, before the next item begins.
   std::size_t visited = count;

@@ -1,5 +1,7 @@
 #include "services/queries/open_text_tables.h"
 
+#include <algorithm>
+
 #include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
 #include "services/queries/entity_snippets.h"
@@ -52,6 +54,13 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     baseScopes_ = baseScopes;
     applied_.clear();
   }
+  // Each file as applied last: the tables made last stand, not copied (the scope tables of a large
+  // document's rows take milliseconds to copy, on every request).
+  if (std::all_of(wanted.begin(), wanted.end(), [&](const auto& entry) {
+        auto applied = applied_.find(entry.first);
+        return applied != applied_.end() && applied->second == entry.second->parse;
+      }))
+    return made_;
   Database index = *made_->index;
   ScopeTables scopes = *made_->scopes;
   TablesChange change = made_->change ? *made_->change : TablesChange::none(TablesIdentity{made_->index, made_->scopes});

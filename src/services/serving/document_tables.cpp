@@ -5,6 +5,7 @@
 #include "services/queries/request_cursor_text.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/scopes/scope_locations.h"
+#include "services/index/spelled_blocks.h"
 #include "services/threads/pooled_stack_thread.h"
 
 namespace corvane::services {
@@ -300,7 +301,31 @@ ParseResultPtr DocumentTables::parseLarge(const ServedProject& project, const st
     std::unique_lock lock(mutex_);
     prepared_.wait(lock, [&] { return !preparing_.count(uri); });
   }
-  return project.query.parses->parseAsLatest(path, text);
+  // What a lookup of one name reads instead of the whole text, read beside the parse, which takes
+  // far longer: the first requests after the findings then wait for no reading of the text.
+  std::shared_ptr<SpelledBlocks> blocks;
+  bool read = false;
+  PooledStackThread reading;
+  if (text->size() >= SpelledBlocks::kWorthFrom) {
+    try {
+      blocks = std::make_shared<SpelledBlocks>(text->size());
+      reading = PooledStackThread([&blocks, &text, &read] {
+        try {
+          blocks->read(*text);
+          read = true;
+        } catch (...) {
+          // Then a lookup reads the whole text.
+        }
+      });
+    } catch (...) {
+      // Likewise.
+    }
+  }
+  ParseResultPtr parse = project.query.parses->parseAsLatest(path, text);
+  reading.join();
+  // Of the parse's own text only: one repaired from invalid UTF-8 holds other bytes.
+  if (read && parse && parse->text == text) keepSpelledBlocks(*parse, std::move(blocks));
+  return parse;
 }
 
 ParseResultPtr DocumentTables::parseLargeForRequest(const ServedProject& project, const std::string& uri,

@@ -118,7 +118,8 @@ const auto& packageItems(const parser::ParseResult& parse) {
 
 // A name looked up alone among a part's items is what the part's table holds under it, symbol for
 // symbol in order, with the same places, whatever declares it and however it is written; also in
-// a part large enough to be looked through in runs, the name declared in several of them.
+// a part large enough to be looked through in runs, the name declared in several of them; and
+// alike where the text's stretches are kept with the parse, and only those that may hold it are read.
 TEST(KeptDeclarations, ANameLookedUpAloneIsWhatThePartsTableHoldsUnderIt) {
   const std::string kinds = R"(  constant A, b, Über : integer := 1;
   type state_t is (Idle, RUN, 'x', done);
@@ -147,20 +148,26 @@ TEST(KeptDeclarations, ANameLookedUpAloneIsWhatThePartsTableHoldsUnderIt) {
   ASSERT_TRUE(parse->succeeded());
   const auto& items = packageItems(*parse);
   const SymbolTable& table = keptDeclarations(*parse, items)->symbols;
-  for (const char* key : {"a", "b", "über", "state_t", "idle", "run", "done", "dist", "mm", "cm", "f", "\"+\"", "s1",
-                          "s2", "small", "al", "v", "att", "ext id", "a\\\\b", "kelvin", "+", "and",
-                          "c0", "c69999", "later", "'x'", "nowhere"}) {
-    const std::vector<Symbol> alone = declarationsNamed(*parse, items, key);
-    const auto kept = table.find(key);
-    const std::span<const Symbol> want = kept == table.end() ? std::span<const Symbol>() : kept->second;
-    ASSERT_EQ(alone.size(), want.size()) << key;
-    for (std::size_t i = 0; i < alone.size(); ++i) {
-      EXPECT_EQ(alone[i].symbolName.data(), want[i].symbolName.data()) << key;
-      EXPECT_EQ(alone[i].symbolPosition, want[i].symbolPosition) << key;
-      EXPECT_EQ(alone[i].namePlace, want[i].namePlace) << key;
-      EXPECT_EQ(alone[i].symbolKind.index(), want[i].symbolKind.index()) << key;
+  auto lookUpAlone = [&] {
+    for (const char* key : {"a", "b", "über", "state_t", "idle", "run", "done", "dist", "mm", "cm", "f", "\"+\"", "s1",
+                            "s2", "small", "al", "v", "att", "ext id", "a\\\\b", "kelvin", "+", "and",
+                            "c0", "c69999", "later", "'x'", "nowhere"}) {
+      const std::vector<Symbol> alone = declarationsNamed(*parse, items, key);
+      const auto kept = table.find(key);
+      const std::span<const Symbol> want = kept == table.end() ? std::span<const Symbol>() : kept->second;
+      ASSERT_EQ(alone.size(), want.size()) << key;
+      for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(alone[i].symbolName.data(), want[i].symbolName.data()) << key;
+        EXPECT_EQ(alone[i].symbolPosition, want[i].symbolPosition) << key;
+        EXPECT_EQ(alone[i].namePlace, want[i].namePlace) << key;
+        EXPECT_EQ(alone[i].symbolKind.index(), want[i].symbolKind.index()) << key;
+      }
     }
-  }
+  };
+  lookUpAlone();
+  keepSpelledBlocks(*parse, std::make_shared<const SpelledBlocks>(*parse->text));
+  ASSERT_NE(spelledBlocksOf(*parse), nullptr);
+  lookUpAlone();
   EXPECT_EQ(table.find("run")->second.size(), 3u);  // the enumeration literal and both procedures
   EXPECT_EQ(table.find("f")->second.size(), 2u);
   EXPECT_TRUE(table.find("later") == table.end());
