@@ -110,7 +110,7 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
       again.contents = std::move(withWord);
     again.line -= firstLine;
     Resolution resolution = resolveParsedRequest(ide, index, again, parse);
-    const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
+    const auto* resolvedAgain = resolvedOf(resolution);
     return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
   };
   const std::size_t cursor = site.textOffset;
@@ -213,7 +213,7 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
       denotationSiteAt(ide, index, request, ide.parses->parsedFileForRequest(request.file, request.contents));
   if (!at.site) return answer;
   const CursorSite& site = *at.site;
-  const auto* resolved = std::get_if<ResolvedRequest>(&at.resolution);
+  const auto* resolved = resolvedOf(at.resolution);
   TypedPrefix typed(site.parts.word);
   if (!site.parts.qualifiers.empty()) {
     std::vector<std::string> path(site.parts.qualifiers.rbegin(), site.parts.qualifiers.rend());

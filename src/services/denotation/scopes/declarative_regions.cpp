@@ -142,25 +142,25 @@ class RegionWalk {
   // (null: none opens a region around the cursor).
   std::optional<const DeclarationAt*> along_;
 
-  Region open() {
-    regions.emplace_back();
+  Region open(const void* origin) {
+    regions.emplace_back().origin = origin;
     return Region(*this, regions.size() - 1);
   }
 
   void blockRegion(const Block& body) {
-    Region region = open();
+    Region region = open(&body);
     region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
     region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
     region.add(body.blockDecls.value);
     region.addLabels(body.blockStatements);
   }
   void forGenerateRegion(const ForGenerate& loop, const Spanned<ArchConcurrentStatement>& item) {
-    Region region = open();
+    Region region = open(&loop);
     loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
   }
-  void processRegion(const Process& body) { open().add(body.processDecls).addLabels(body.processStatements); }
+  void processRegion(const Process& body) { open(&body).add(body.processDecls).addLabels(body.processStatements); }
   void generateBodyRegion(const GenerateBody& body) {
-    open().add(body.bodyDecls.value).addLabels(body.bodyStatements);
+    open(&body).add(body.bodyDecls.value).addLabels(body.bodyStatements);
   }
 
   void along(const ArchLocation& architecture) {
@@ -264,7 +264,7 @@ class RegionWalk {
     const SequentialStatement& statement = item.value.statement;
     // A loop's label, seen inside the loop, at the loop's first line.
     auto loop = [&]() {
-      Region region = open();
+      Region region = open(&item);
       if (const Opt<std::string_view>& label = item.value.label.value) {
         NamePlacer names(*parse_.text);
         SymbolList pair;
@@ -323,18 +323,18 @@ class RegionWalk {
   // declared.
   void enter(const FunctionDecl& function, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&function);
     parameters(region, function.parameters, at);
   }
   void enter(const ProcedureDecl& procedure, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&procedure);
     parameters(region, procedure.parameters, at);
   }
 
   void enter(const FunctionDef& function, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&function);
     parameters(region, function.specification.parameters, at);
     if (!function.body) return;
     region.add(function.body->declarations).addLabels(function.body->statements);
@@ -344,7 +344,7 @@ class RegionWalk {
 
   void enter(const ProcedureDef& procedure, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&procedure);
     parameters(region, procedure.specification.parameters, at);
     region.add(procedure.declarations).addLabels(procedure.statements);
     declarations(procedure.declarations);
@@ -353,7 +353,7 @@ class RegionWalk {
 
   // A component's declaration: its generics and ports, where they are declared.
   void enter(const ComponentDecl& component, const SourcePos&) {
-    Region region = open();
+    Region region = open(&component);
     region.add(genericSymbols(file_, *parse_.text, component.componentGenerics));
     region.add(portSymbols(file_, *parse_.text, component.componentPorts));
   }
@@ -366,7 +366,7 @@ class RegionWalk {
       return elementAtCursor(type, record->recordType, at);
     const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
     if (items.empty()) return;
-    open().add(items);
+    open(&type).add(items);
     if (type.protectedPart == ProtectedPart::Body) {
       RegionNames& body = regions.back();
       body.protectedBodyOf = parser::nameKey(type.typeName);
@@ -386,7 +386,7 @@ class RegionWalk {
         SymbolList pair;
         pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at,
                                                                  ElementS{&declaration.elementSubtype, type.typeName}));
-        open().add(std::move(pair));
+        open(name.data()).add(std::move(pair));
         return;
       }
     }

@@ -37,6 +37,8 @@ struct RegionNames {
   // Of a protected body, where its declaration begins and where its type's name stands in it.
   FilePosition protectedBodyStart{};
   NamePlace protectedBodyName{};
+  // The node of the tree the region is made of: regions of one origin declare alike.
+  const void* origin = nullptr;
 };
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost

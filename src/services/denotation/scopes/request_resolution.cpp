@@ -458,21 +458,48 @@ void openPackage(const Database& index, ResolvedRequest& resolved, const syntax:
       resolved.parse->fileName));
 }
 
-// The names visible at the request's cursor, `sight` those of its unit.
-ResolvedRequest resolveInSight(const Database& index, const RequestLocation& request, UnitSight sight,
-                               const CursorDescent& descent) {
-  ResolvedRequest resolved = std::move(sight.resolved);
-  VisibleSymbols& visible = resolved.visibleSymbols;
+// What surrounds a request's cursor inside its unit: the regions that enclose it, the use clauses
+// they write and the subprograms they are, and the units whose lines hold its line.
+struct Surroundings {
+  std::vector<RegionNames> regions;
+  std::vector<const syntax::Use*> uses;
+  std::vector<FilePosition> subprograms;
+  std::vector<const syntax::Spanned<syntax::Top>*> unitsOnLine;
+
+  // What tells two cursors' surroundings apart: the regions' origins, then the units on the line.
+  std::vector<const void*> key() const {
+    std::vector<const void*> key;
+    key.reserve(regions.size() + 1 + unitsOnLine.size());
+    for (const RegionNames& region : regions) key.push_back(region.origin);
+    key.push_back(nullptr);
+    key.insert(key.end(), unitsOnLine.begin(), unitsOnLine.end());
+    return key;
+  }
+};
+
+Surroundings surroundingsOf(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
+                            const RequestLocation& request, const CursorDescent& descent) {
+  Surroundings around;
   // The cursor's offset in the parse's own text, which the regions' spans point into.
   std::optional<std::size_t> cursorOffset = descent.offset;
-  if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
-  if (cursorOffset) {
-    std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *resolved.unit, descent.chain, &uses,
-                                       &resolved.enclosingSubprograms);
-    for (const syntax::Use* clause : uses) openPackage(index, resolved, *clause);
-    sight.regionUses.insert(sight.regionUses.end(), uses.begin(), uses.end());
-  }
+  if (!cursorOffset) cursorOffset = parseOffsetOf(parse, request);
+  if (cursorOffset)
+    around.regions = enclosingRegions(parse, *cursorOffset, unit, descent.chain, &around.uses, &around.subprograms);
+  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
+  // names itself there too.
+  for (const auto& item : parse.designFile)
+    if (holdsLine(item, request.line)) around.unitsOnLine.push_back(&item);
+  return around;
+}
+
+// The names visible at the request's cursor, `sight` those of its unit.
+ResolvedRequest resolveInSight(const Database& index, UnitSight sight, Surroundings around) {
+  ResolvedRequest resolved = std::move(sight.resolved);
+  VisibleSymbols& visible = resolved.visibleSymbols;
+  visible.regions = std::move(around.regions);
+  resolved.enclosingSubprograms = std::move(around.subprograms);
+  for (const syntax::Use* clause : around.uses) openPackage(index, resolved, *clause);
+  sight.regionUses.insert(sight.regionUses.end(), around.uses.begin(), around.uses.end());
   addProtectedDeclarations(index, resolved);
   // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
   if (sight.standard) {
@@ -481,14 +508,11 @@ ResolvedRequest resolveInSight(const Database& index, const RequestLocation& req
   }
   // The unit's own declarations beyond its declarative part: its own name and an architecture's
   // labels, an entity's interface, an architecture's entity's, a generic package's generics.
-  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
-  // names itself there too.
-  for (const auto& item : resolved.parse->designFile) {
-    if (!holdsLine(item, request.line)) continue;
-    if (&item.value.designUnit.value == resolved.unit && sight.unitName) {
+  for (const syntax::Spanned<syntax::Top>* item : around.unitsOnLine) {
+    if (&item->value.designUnit.value == resolved.unit && sight.unitName) {
       visible.local[sight.unitName->first].push_back(std::move(sight.unitName->second));
       sight.unitName.reset();
-    } else if (auto name = unitNameSymbol(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value)) {
+    } else if (auto name = unitNameSymbol(*resolved.parse, item->value.designUnit.start, item->value.designUnit.value)) {
       visible.local[name->first].push_back(std::move(name->second));
     }
   }
@@ -605,8 +629,31 @@ const UnitSight* UnitSightsKept::find(const Database& index, const ParseResultPt
 const UnitSight& UnitSightsKept::keep(const Database& index, const void* clause, const std::string& file,
                                       UnitSight sight) {
   if (sights_.size() == kSights) sights_.pop_back();
-  sights_.push_front(Kept{&index, clause, file, std::move(sight)});
+  sights_.push_front(Kept{&index, clause, file, std::move(sight), {}});
   return sights_.front().sight;
+}
+
+UnitSightsKept::Kept* UnitSightsKept::keptOf(const UnitSight& sight) {
+  for (Kept& each : sights_)
+    if (&each.sight == &sight) return &each;
+  return nullptr;
+}
+
+std::shared_ptr<const ResolvedRequest> UnitSightsKept::resolution(const UnitSight& sight,
+                                                                  const std::vector<const void*>& surroundings) {
+  Kept* kept = keptOf(sight);
+  if (!kept) return nullptr;
+  for (const Resolved& each : kept->resolutions)
+    if (each.surroundings == surroundings) return each.resolved;
+  return nullptr;
+}
+
+void UnitSightsKept::keepResolution(const UnitSight& sight, std::vector<const void*> surroundings,
+                                    std::shared_ptr<const ResolvedRequest> resolved) {
+  Kept* kept = keptOf(sight);
+  if (!kept) return;
+  if (kept->resolutions.size() == kResolutions) kept->resolutions.pop_back();
+  kept->resolutions.push_front(Resolved{std::move(surroundings), std::move(resolved)});
 }
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
@@ -617,12 +664,19 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   auto unit = descent.item ? std::optional(unitOfItem(*descent.item)) : designUnitAtLine(request.line, parse->designFile);
   if (!unit) unit = contextDeclarationAtLine(request.line, parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
+  Surroundings around = surroundingsOf(*parse, *unit->unit, request, descent);
   UnitSightsKept* kept = UnitSightsKept::onThisThread();
-  if (!kept) return resolveInSight(index, request, unitSight(ide, index, request.file, parse, *unit), descent);
+  if (!kept)
+    return std::make_shared<const ResolvedRequest>(
+        resolveInSight(index, unitSight(ide, index, request.file, parse, *unit), std::move(around)));
   const void* clause = unit->contextClause.begin();
   const UnitSight* sight = kept->find(index, parse, unit->unit, clause, request.file);
   if (!sight) sight = &kept->keep(index, clause, request.file, unitSight(ide, index, request.file, parse, *unit));
-  return resolveInSight(index, request, *sight, descent);
+  std::vector<const void*> key = around.key();
+  if (auto resolved = kept->resolution(*sight, key)) return resolved;
+  auto resolved = std::make_shared<const ResolvedRequest>(resolveInSight(index, *sight, std::move(around)));
+  kept->keepResolution(*sight, std::move(key), resolved);
+  return resolved;
 }
 
 }  // namespace corvane::services

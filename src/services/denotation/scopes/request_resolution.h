@@ -117,26 +117,46 @@ class UnitSightsKept {
   const UnitSight* find(const Database& index, const ParseResultPtr& parse, const syntax::DesignUnit* unit,
                         const void* clause, const std::string& file) const;
   const UnitSight& keep(const Database& index, const void* clause, const std::string& file, UnitSight sight);
+  // The resolution kept for the words of the kept `sight` whose surroundings (regions and units on
+  // their line) are `surroundings`, if any; what a word there resolves to is the same.
+  std::shared_ptr<const ResolvedRequest> resolution(const UnitSight& sight,
+                                                    const std::vector<const void*>& surroundings);
+  void keepResolution(const UnitSight& sight, std::vector<const void*> surroundings,
+                      std::shared_ptr<const ResolvedRequest> resolved);
   // The signatures written for the run of symbols of the tables that outlive it (a package's, a
   // part's kept with its parse), by symbol.
   std::unordered_map<const Symbol*, std::string>& signatures() { return signatures_; }
 
  private:
+  struct Resolved {
+    std::vector<const void*> surroundings;
+    std::shared_ptr<const ResolvedRequest> resolved;
+  };
   struct Kept {
     const Database* index;
     const void* clause;
     std::string file;
     UnitSight sight;
+    std::deque<Resolved> resolutions;  // the latest first
   };
-  // A run of words crosses few units.
+  Kept* keptOf(const UnitSight& sight);
+  // A run of words crosses few units, and few regions of each.
   static constexpr std::size_t kSights = 4;
+  static constexpr std::size_t kResolutions = 8;
   std::deque<Kept> sights_;  // the latest first
   std::unordered_map<const Symbol*, std::string> signatures_;
   UnitSightsKept* outer_;
 };
 
-// The resolution, or "Could not parse file" / "Could not find scope".
-using Resolution = std::variant<std::string, ResolvedRequest>;
+// The resolution, or "Could not parse file" / "Could not find scope". Shared: the words of a run
+// that stand in one unit's same regions read one resolution.
+using Resolution = std::variant<std::string, std::shared_ptr<const ResolvedRequest>>;
+
+// The resolved request of `resolution`; null for a failure.
+inline const ResolvedRequest* resolvedOf(const Resolution& resolution) {
+  const auto* resolved = std::get_if<std::shared_ptr<const ResolvedRequest>>(&resolution);
+  return resolved ? resolved->get() : nullptr;
+}
 
 // The key of the library that the requested file belongs to, when one does.
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file);
