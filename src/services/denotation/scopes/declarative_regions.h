@@ -52,4 +52,9 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
                                              std::vector<const syntax::Use*>* uses = nullptr,
                                              std::vector<FilePosition>* subprograms = nullptr);
 
+// The origins of the regions `enclosingRegions` gives, in the same order, none of their names made:
+// what tells two cursors' regions apart.
+std::vector<const void*> enclosingRegionOrigins(const parser::ParseResult& parse, std::size_t cursor,
+                                                const syntax::DesignUnit& unit, const FileContext* descent = nullptr);
+
 }  // namespace corvane::services

@@ -225,15 +225,14 @@ void addProtectedDeclarations(const Database& index, ResolvedRequest& resolved) 
   }
 }
 
-}  // namespace
-
-std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
+// The declarations visible under `key`, looked up in every table.
+std::vector<VisibleEntry> findAnew(const VisibleSymbols& visible, const std::string& key) {
   TieredEntries found;
   auto addOwn = [&](const auto& table) {
     if (auto it = table.find(key); it != table.end())
       for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
   };
-  for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) {
+  for (auto region = visible.regions.rbegin(); region != visible.regions.rend() && !found.closed(); ++region) {
     addOwn(region->own);
     if (region->declared) addOwn(*region->declared);
     if (region->labels) addOwn(*region->labels);
@@ -241,17 +240,17 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   }
   // The unit's declarative part, its labels and the rest of its own declarations are one tier.
   if (!found.closed()) {
-    if (part)
-      for (const Symbol& symbol : part->find(key)) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
-    if (labels) addOwn(*labels);
-    addOwn(local);
+    if (visible.part)
+      for (const Symbol& symbol : visible.part->find(key)) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
+    if (visible.labels) addOwn(*visible.labels);
+    addOwn(visible.local);
     found.endTier();
   }
   // The use clauses' packages together, then std.standard, which every unit uses first and which
   // is thus hidden by any of them.
   for (std::size_t tier = 0; tier < 2 && !found.closed(); ++tier) {
-    for (const PackageScope& scope : packages) {
-      if ((standard && &scope == &packages.back()) != (tier == 1)) continue;
+    for (const PackageScope& scope : visible.packages) {
+      if ((visible.standard && &scope == &visible.packages.back()) != (tier == 1)) continue;
       std::vector<VisibleEntry> entries;
       if (const std::span<const Symbol> symbols = scope.find(key); !symbols.empty()) scope.appendEntries(symbols, entries);
       for (VisibleEntry& entry : entries) found.add(std::move(entry));
@@ -259,6 +258,17 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
     found.endTier();
   }
   return std::move(found.entries);
+}
+
+}  // namespace
+
+std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
+  UnitSightsKept* kept = UnitSightsKept::onThisThread();
+  auto* found = kept ? kept->foundOn(*this) : nullptr;
+  if (!found) return findAnew(*this, key);
+  auto at = found->find(key);
+  if (at == found->end()) at = found->emplace(key, findAnew(*this, key)).first;
+  return at->second;
 }
 
 void VisibleSymbols::forEachLocal(const std::function<bool(std::string_view, const Symbol&)>& visit) const {
@@ -465,31 +475,43 @@ struct Surroundings {
   std::vector<const syntax::Use*> uses;
   std::vector<FilePosition> subprograms;
   std::vector<const syntax::Spanned<syntax::Top>*> unitsOnLine;
-
-  // What tells two cursors' surroundings apart: the regions' origins, then the units on the line.
-  std::vector<const void*> key() const {
-    std::vector<const void*> key;
-    key.reserve(regions.size() + 1 + unitsOnLine.size());
-    for (const RegionNames& region : regions) key.push_back(region.origin);
-    key.push_back(nullptr);
-    key.insert(key.end(), unitsOnLine.begin(), unitsOnLine.end());
-    return key;
-  }
 };
+
+// The cursor's offset in the parse's own text, which the regions' spans point into.
+std::optional<std::size_t> cursorOffsetIn(const parser::ParseResult& parse, const RequestLocation& request,
+                                          const CursorDescent& descent) {
+  return descent.offset ? descent.offset : parseOffsetOf(parse, request);
+}
+
+// Every unit whose lines hold the cursor's: one that begins on the line where another ends names
+// itself there too.
+std::vector<const syntax::Spanned<syntax::Top>*> unitsOnLine(const parser::ParseResult& parse,
+                                                             const RequestLocation& request) {
+  std::vector<const syntax::Spanned<syntax::Top>*> units;
+  for (const auto& item : parse.designFile)
+    if (holdsLine(item, request.line)) units.push_back(&item);
+  return units;
+}
 
 Surroundings surroundingsOf(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
                             const RequestLocation& request, const CursorDescent& descent) {
   Surroundings around;
-  // The cursor's offset in the parse's own text, which the regions' spans point into.
-  std::optional<std::size_t> cursorOffset = descent.offset;
-  if (!cursorOffset) cursorOffset = parseOffsetOf(parse, request);
-  if (cursorOffset)
-    around.regions = enclosingRegions(parse, *cursorOffset, unit, descent.chain, &around.uses, &around.subprograms);
-  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
-  // names itself there too.
-  for (const auto& item : parse.designFile)
-    if (holdsLine(item, request.line)) around.unitsOnLine.push_back(&item);
+  if (const std::optional<std::size_t> cursor = cursorOffsetIn(parse, request, descent))
+    around.regions = enclosingRegions(parse, *cursor, unit, descent.chain, &around.uses, &around.subprograms);
+  around.unitsOnLine = unitsOnLine(parse, request);
   return around;
+}
+
+// What tells two cursors' surroundings apart, found without making them: the regions' origins,
+// then the units on the line.
+std::vector<const void*> surroundingsKey(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
+                                         const RequestLocation& request, const CursorDescent& descent) {
+  std::vector<const void*> key;
+  if (const std::optional<std::size_t> cursor = cursorOffsetIn(parse, request, descent))
+    key = enclosingRegionOrigins(parse, *cursor, unit, descent.chain);
+  key.push_back(nullptr);
+  for (const auto* item : unitsOnLine(parse, request)) key.push_back(item);
+  return key;
 }
 
 // The names visible at the request's cursor, `sight` those of its unit.
@@ -628,6 +650,7 @@ const UnitSight* UnitSightsKept::find(const Database& index, const ParseResultPt
 
 const UnitSight& UnitSightsKept::keep(const Database& index, const void* clause, const std::string& file,
                                       UnitSight sight) {
+  lastFound_ = nullptr;
   if (sights_.size() == kSights) sights_.pop_back();
   sights_.push_front(Kept{&index, clause, file, std::move(sight), {}});
   return sights_.front().sight;
@@ -652,8 +675,20 @@ void UnitSightsKept::keepResolution(const UnitSight& sight, std::vector<const vo
                                     std::shared_ptr<const ResolvedRequest> resolved) {
   Kept* kept = keptOf(sight);
   if (!kept) return;
+  lastFound_ = nullptr;
   if (kept->resolutions.size() == kResolutions) kept->resolutions.pop_back();
-  kept->resolutions.push_front(Resolved{std::move(surroundings), std::move(resolved)});
+  kept->resolutions.push_front(Resolved{std::move(surroundings), std::move(resolved), {}});
+}
+
+std::unordered_map<std::string, std::vector<VisibleEntry>>* UnitSightsKept::foundOn(const VisibleSymbols& visible) {
+  if (lastFound_ && &lastFound_->resolved->visibleSymbols == &visible) return &lastFound_->found;
+  for (Kept& each : sights_)
+    for (Resolved& resolved : each.resolutions)
+      if (&resolved.resolved->visibleSymbols == &visible) {
+        lastFound_ = &resolved;
+        return &resolved.found;
+      }
+  return nullptr;
 }
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
@@ -664,17 +699,17 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   auto unit = descent.item ? std::optional(unitOfItem(*descent.item)) : designUnitAtLine(request.line, parse->designFile);
   if (!unit) unit = contextDeclarationAtLine(request.line, parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
-  Surroundings around = surroundingsOf(*parse, *unit->unit, request, descent);
   UnitSightsKept* kept = UnitSightsKept::onThisThread();
   if (!kept)
-    return std::make_shared<const ResolvedRequest>(
-        resolveInSight(index, unitSight(ide, index, request.file, parse, *unit), std::move(around)));
+    return std::make_shared<const ResolvedRequest>(resolveInSight(
+        index, unitSight(ide, index, request.file, parse, *unit), surroundingsOf(*parse, *unit->unit, request, descent)));
   const void* clause = unit->contextClause.begin();
   const UnitSight* sight = kept->find(index, parse, unit->unit, clause, request.file);
   if (!sight) sight = &kept->keep(index, clause, request.file, unitSight(ide, index, request.file, parse, *unit));
-  std::vector<const void*> key = around.key();
+  std::vector<const void*> key = surroundingsKey(*parse, *unit->unit, request, descent);
   if (auto resolved = kept->resolution(*sight, key)) return resolved;
-  auto resolved = std::make_shared<const ResolvedRequest>(resolveInSight(index, *sight, std::move(around)));
+  auto resolved = std::make_shared<const ResolvedRequest>(
+      resolveInSight(index, *sight, surroundingsOf(*parse, *unit->unit, request, descent)));
   kept->keepResolution(*sight, std::move(key), resolved);
   return resolved;
 }

@@ -63,6 +63,7 @@ class VisibleSymbols : public NameLookup {
   // part's first), until `visit` returns true.
   void forEachLocal(const std::function<bool(std::string_view, const Symbol&)>& visit) const;
 
+  // Of a resolution a run keeps, read once for the run under each key.
   std::vector<VisibleEntry> find(const std::string& key) const override;
   // Every visible name whose key starts with `keyPrefix`, with its
   // declarations as `find` gives them, in ascending key order.
@@ -123,6 +124,9 @@ class UnitSightsKept {
                                                     const std::vector<const void*>& surroundings);
   void keepResolution(const UnitSight& sight, std::vector<const void*> surroundings,
                       std::shared_ptr<const ResolvedRequest> resolved);
+  // What `find` gave under each key on `visible`, the names of a resolution kept here; null for
+  // other names.
+  std::unordered_map<std::string, std::vector<VisibleEntry>>* foundOn(const VisibleSymbols& visible);
   // The signatures written for the run of symbols of the tables that outlive it (a package's, a
   // part's kept with its parse), by symbol.
   std::unordered_map<const Symbol*, std::string>& signatures() { return signatures_; }
@@ -131,6 +135,7 @@ class UnitSightsKept {
   struct Resolved {
     std::vector<const void*> surroundings;
     std::shared_ptr<const ResolvedRequest> resolved;
+    std::unordered_map<std::string, std::vector<VisibleEntry>> found;
   };
   struct Kept {
     const Database* index;
@@ -145,6 +150,7 @@ class UnitSightsKept {
   static constexpr std::size_t kResolutions = 8;
   std::deque<Kept> sights_;  // the latest first
   std::unordered_map<const Symbol*, std::string> signatures_;
+  Resolved* lastFound_ = nullptr;  // the one `foundOn` answered last
   UnitSightsKept* outer_;
 };
 
