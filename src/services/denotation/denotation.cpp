@@ -84,11 +84,13 @@ std::string elementText(std::string_view name, const RecordElement& element) {
 
 class Denoter {
  public:
-  Denoter(const QueryContext& ide, const Database& index, const RequestLocation& request, Denotation& out)
-      : ide_(ide), index_(index), request_(request), out_(out), site_(*out.site) {}
+  Denoter(const QueryContext& ide, const Database& index, const RequestLocation& request, Denotation& out,
+          Description description)
+      : ide_(ide), index_(index), request_(request), out_(out), site_(*out.site),
+        describe_(description == Description::Made) {}
 
   void run(const ParseResultPtr& parse, const ScopeTables* scopes) {
-    const ResolvedRequest* resolved = std::get_if<ResolvedRequest>(&out_.resolution);
+    const ResolvedRequest* resolved = resolvedOf(out_.resolution);
     if (resolved) describeOwnEntity(*resolved);
     if (!site_.extended && parser::isReservedWord(site_.key)) {
       out_.kind = DenotationKind::Keyword;
@@ -115,14 +117,14 @@ class Denoter {
   // What `run` adds from `scopes` where it was given none.
   void elsewhere(const ParseResultPtr& parse, const ScopeTables& scopes) {
     if (out_.kind == DenotationKind::Name && !out_.complete)
-      projectDeclarations(scopes, parse, std::holds_alternative<ResolvedRequest>(out_.resolution));
+      projectDeclarations(scopes, parse, resolvedOf(out_.resolution) != nullptr);
   }
 
  private:
   // On an entity's own name (`entity counter is`, `end entity counter`), outside any
   // instantiation: the entity with its interface describes it.
   void describeOwnEntity(const ResolvedRequest& resolved) {
-    if (site_.instantiation || !site_.context.inner) return;
+    if (!describe_ || site_.instantiation || !site_.context.inner) return;
     const auto* unit = std::get_if<DesignUnitLocation>(site_.context.inner.get());
     const auto* entity = unit && unit->context.inner ? std::get_if<EntityLocation>(unit->context.inner.get()) : nullptr;
     if (!entity) return;
@@ -141,7 +143,7 @@ class Denoter {
     out_.declarations.push_back(Denoted{symbolLoc(kept), &kept, std::move(location), std::move(package)});
   }
   void addElement(const ResolvedRequest& resolved, std::string_view name, const RecordElement& element, bool describe) {
-    if (describe && !out_.description) out_.description = elementText(name, element);
+    if (describe && describe_ && !out_.description) out_.description = elementText(name, element);
     const auto* source = recordSourceParse(index_, *resolved.parse, element);
     NamePlace place = source ? namePlaceOfView(*source, element.name) : NamePlace{};
     if (place.line <= 0) return;
@@ -192,8 +194,9 @@ class Denoter {
         out_.unknownFormal = true;
         return true;
       }
-      out_.description = declarationText(site_.word, symbol->symbolKind) + " (" +
-                         (unit->isComponent ? "Component: " : "Entity: ") + std::string(unit->name) + ")";
+      if (describe_)
+        out_.description = declarationText(site_.word, symbol->symbolKind) + " (" +
+                           (unit->isComponent ? "Component: " : "Entity: ") + std::string(unit->name) + ")";
       out_.describesUnit = true;
       add(std::move(*symbol), ThisUnit{}, {});
       return true;
@@ -209,7 +212,7 @@ class Denoter {
     }
     if (at.part == InstantiationPart::UnitName && parser::nameKey(at.named.name) == site_.key) {
       if (auto unit = instantiatedUnit(ide_, index_, request_, resolved, at)) {
-        out_.description = unitDeclarationText(*unit);
+        if (describe_) out_.description = unitDeclarationText(*unit);
         out_.describesUnit = true;
         // A component comes ahead of the entities of its name that the scope tables hold.
         if (unit->isComponent)
@@ -270,7 +273,7 @@ class Denoter {
   }
 
   void addComponent(const InstantiatedUnit& unit) {
-    out_.description = unitDeclarationText(unit);
+    if (describe_) out_.description = unitDeclarationText(unit);
     out_.declarations.push_back(Denoted{Loc{std::string(unit.file), unit.line, unit.namePlace}, nullptr,
                                         ThisUnit{}, {}});
     out_.complete = true;
@@ -342,7 +345,7 @@ class Denoter {
     if (library == "work") library = *resolved.libraryKey;
     else if (!resolved.visibleSymbols.libraries.contains(library)) return false;
     if (index_.packageTable.rowsWithKey(UnitKey{library, site_.key}).empty()) return false;
-    out_.description = std::string(labels::package) + site_.word;
+    if (describe_) out_.description = std::string(labels::package) + site_.word;
     out_.unitName = true;
     return true;
   }
@@ -588,6 +591,7 @@ class Denoter {
   const RequestLocation& request_;
   Denotation& out_;
   const CursorSite& site_;
+  const bool describe_;
 };
 
 // The resolution at the site `out` holds (none where the request's line lies outside its text).
@@ -601,18 +605,19 @@ void resolveAtSite(const QueryContext& ide, const Database& index, const Request
 }
 
 void denote(const QueryContext& ide, const Database& index, const RequestLocation& request,
-            const ParseResultPtr& parse, const ScopeTables* scopes, Denotation& out) {
+            const ParseResultPtr& parse, const ScopeTables* scopes, Description description, Denotation& out) {
   if (!out.site) return;
   out.word = out.site->word;
   if (out.site->key.empty()) return;
-  Denoter(ide, index, request, out).run(parse, scopes);
+  Denoter(ide, index, request, out, description).run(parse, scopes);
 }
 
 }  // namespace
 
 void addProjectDeclarations(const QueryContext& ide, const Database& index, const RequestLocation& request,
                             const ParseResultPtr& parse, const ScopeTables& scopes, Denotation& out) {
-  if (out.site && !out.site->key.empty()) Denoter(ide, index, request, out).elsewhere(parse, scopes);
+  if (out.site && !out.site->key.empty())
+    Denoter(ide, index, request, out, Description::Skipped).elsewhere(parse, scopes);
 }
 
 Denotation denotationSiteAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
@@ -624,19 +629,19 @@ Denotation denotationSiteAt(const QueryContext& ide, const Database& index, cons
 }
 
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        const ParseResultPtr& parse, const ScopeTables* scopes) {
+                        const ParseResultPtr& parse, const ScopeTables* scopes, Description description) {
   Denotation out = denotationSiteAt(ide, index, request, parse);
-  denote(ide, index, request, parse, scopes, out);
+  denote(ide, index, request, parse, scopes, description, out);
   return out;
 }
 
 Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite site, ParseResultPtr parse,
-                        const ScopeTables* scopes) {
+                        const ScopeTables* scopes, Description description) {
   const RequestLocation& request = *site.request;
   Denotation out;
   out.site = std::move(site);
   resolveAtSite(ide, index, request, parse, out);
-  denote(ide, index, request, parse, scopes, out);
+  denote(ide, index, request, parse, scopes, description, out);
   return out;
 }
 

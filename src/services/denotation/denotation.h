@@ -74,14 +74,19 @@ struct Denotation {
   const Denoted* throughAlias() const { return alias ? &declarations[*alias] : nullptr; }
 };
 
+// Whether a denotation's `description` is made: only a hover reads it, and it costs more than
+// many a name's declarations.
+enum class Description { Made, Skipped };
+
 // The denotation of the name at the request's cursor in `parse`, the parse of the request's text.
 // `scopes`, when given, adds the project's declarations of the name.
 Denotation denotationAt(const QueryContext& ide, const Database& index, const RequestLocation& request,
-                        const ParseResultPtr& parse, const ScopeTables* scopes);
+                        const ParseResultPtr& parse, const ScopeTables* scopes,
+                        Description description = Description::Made);
 
 // The same at a site of the request's cursor read in the tree of `parse` (`cursorSiteAt` with it).
 Denotation denotationAt(const QueryContext& ide, const Database& index, CursorSite site, ParseResultPtr parse,
-                        const ScopeTables* scopes);
+                        const ScopeTables* scopes, Description description = Description::Made);
 
 // What `denotationAt` adds from `scopes` (the project's declarations of the name), added to `out`, a
 // denotation made without them at the same request: for answers that read them only where the

@@ -110,7 +110,7 @@ std::vector<Completion> selectedNameCompletions(const QueryContext& ide, const D
     again.contents = std::move(text);
     again.line -= firstLine;
     Resolution resolution = resolveParsedRequest(ide, index, again, parse);
-    const auto* resolvedAgain = std::get_if<ResolvedRequest>(&resolution);
+    const auto* resolvedAgain = resolvedOf(resolution);
     return resolvedAgain ? members(*resolvedAgain) : std::nullopt;
   };
   // The parse's own text and lines, which a parse found again has made already.
@@ -238,7 +238,7 @@ CompletionAnswer completionAnswerAt(const QueryContext& ide, const Database& ind
   const Denotation at = denotationSiteAt(ide, index, request, textParse);
   if (!at.site) return answer;
   const CursorSite& site = *at.site;
-  const auto* resolved = std::get_if<ResolvedRequest>(&at.resolution);
+  const auto* resolved = resolvedOf(at.resolution);
   TypedPrefix typed(site.parts.word);
   if (!site.parts.qualifiers.empty()) {
     std::vector<std::string> path(site.parts.qualifiers.rbegin(), site.parts.qualifiers.rend());

@@ -18,7 +18,7 @@ struct Definitions {
 // The places of what the name at the cursor denotes, then the project's other declarations of it.
 Definitions findDefinitions(const QueryContext& ide, const ScopeTables& scopes, const Database& index,
                             const RequestLocation& request, const ParseResultPtr& parse) {
-  Denotation denoted = denotationAt(ide, index, request, parse, &scopes);
+  Denotation denoted = denotationAt(ide, index, request, parse, &scopes, Description::Skipped);
   Definitions found;
   if (denoted.kind == DenotationKind::Keyword) return found;
   found.overloads = denoted.overloads == OverloadUse::Call;

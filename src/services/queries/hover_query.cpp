@@ -61,7 +61,7 @@ std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& sh
       signatures.push_back(std::move(signature));
   };
   for (const Denoted& each : denoted.declarations) count(each.symbol);
-  if (const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution))
+  if (const auto* resolved = resolvedOf(denoted.resolution))
     for (const VisibleEntry& entry : resolved->visibleSymbols.find(parser::nameKey(denoted.word))) count(entry.symbol);
   std::string text = entryHoverText(shown) + aliasLine(denoted);
   const std::size_t others = signatures.size() - 1;
@@ -73,7 +73,7 @@ std::string overloadsHoverText(const Denotation& denoted, const VisibleEntry& sh
 bool namesItsUnit(const Denotation& denoted) {
   const Denoted* best = denoted.best();
   return best && best->symbol && std::holds_alternative<UnitName>(best->symbol->symbolKind) &&
-         std::holds_alternative<ResolvedRequest>(denoted.resolution);
+         resolvedOf(denoted.resolution) != nullptr;
 }
 
 // The hover of a name, from what it denotes.
@@ -104,7 +104,7 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
   }
   if (!best->symbol) return std::nullopt;
   // An entity's own name is described with its interface, as where it is instantiated.
-  const auto& resolved = std::get<ResolvedRequest>(denoted.resolution);
+  const auto& resolved = *resolvedOf(denoted.resolution);
   if (const auto* unit = std::get_if<UnitName>(&best->symbol->symbolKind); unit && unit->entity)
     return HoverAnswer{unitDeclarationText(fromEntity(*unit->entity, *resolved.parse, best->symbol->symbolPosition.line))};
   const std::int64_t cursorLine = denoted.site ? denoted.site->request->line : -1;
@@ -117,7 +117,7 @@ std::optional<HoverAnswer> denotationHover(const Denotation& denoted) {
 // may come from that the configuration lacks (a vendor's primitives): the library its selected name
 // is written with, else those the unit's library clauses name. `work` and `std` are always there.
 std::optional<std::string> unconfiguredComponentText(const QueryContext& ide, const Denotation& denoted) {
-  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const auto* resolved = resolvedOf(denoted.resolution);
   if (denoted.best() || !resolved || !denoted.site || denoted.word.empty()) return std::nullopt;
   auto configured = [&](const std::string& key) {
     return key == "work" || key == "std" || std::any_of(ide.libraryPatterns.begin(), ide.libraryPatterns.end(),

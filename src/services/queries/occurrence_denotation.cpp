@@ -93,7 +93,7 @@ const UnitKey& homePackage(const RankedDeclaration& declaration, const ResolvedR
 // package has).
 std::size_t outermostDeclaration(const std::vector<RankedDeclaration>& ranked, std::size_t from,
                                  const Denotation& denoted) {
-  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const auto* resolved = resolvedOf(denoted.resolution);
   const Symbol* symbol = ranked[from].symbol;
   const std::string key = parser::nameKey(symbol->symbolName);
   const bool inRegion = resolved && declaredInRegion(resolved->visibleSymbols, symbol, key);
@@ -173,7 +173,7 @@ std::optional<Loc> declarationParameter(const Database& index, const parser::Par
 // declaration (a package's, a protected type's), as its body is.
 std::optional<Loc> specificationParameter(const Database& index, const Denotation& denoted, const Denoted& best,
                                           const ParseResultPtr& parse) {
-  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const auto* resolved = resolvedOf(denoted.resolution);
   if (!resolved || resolved->enclosingSubprograms.empty() || !best.symbol || !parse || !parse->text)
     return std::nullopt;
   if (!parameter(best)) return std::nullopt;
@@ -205,7 +205,7 @@ std::optional<Loc> specificationParameter(const Database& index, const Denotatio
 // the call's name is that subprogram.
 std::optional<Loc> outermostFormal(const Database& index, const Denotation& denoted, const Denoted& best,
                                    const ParseResultPtr& parse) {
-  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const auto* resolved = resolvedOf(denoted.resolution);
   if (!resolved || !denoted.site || !denoted.site->tree.formal || !parse) return std::nullopt;
   const CallFormalAt& call = *denoted.site->tree.formal;
   const std::string key = parser::nameKey(call.formal);
@@ -228,7 +228,7 @@ std::optional<Loc> outermostFormal(const Database& index, const Denotation& deno
 // A constant of a package body that its package declares deferred (`constant c : t;`) is that
 // deferred constant, as a subprogram's body is its declaration.
 std::optional<Loc> deferredConstant(const Denotation& denoted, const Denoted& best) {
-  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const auto* resolved = resolvedOf(denoted.resolution);
   if (!resolved || !resolved->ownPackage || !best.symbol || !std::holds_alternative<ThisUnit>(best.location) ||
       !std::holds_alternative<Constant>(best.symbol->symbolKind))
     return std::nullopt;
@@ -266,7 +266,7 @@ std::optional<Loc> packageOfBody(const Database& index, const Denotation& denote
 // Whether a non-object alias may name the declaration: an alias only where it names one itself.
 bool aliasable(const Database& index, const Denotation& denoted, const Denoted& declaration) {
   if (!declaration.symbol || !nonObjectDeclaration(*declaration.symbol)) return false;
-  const auto* resolved = std::get_if<ResolvedRequest>(&denoted.resolution);
+  const auto* resolved = resolvedOf(denoted.resolution);
   if (!std::holds_alternative<AliasS>(declaration.symbol->symbolKind)) return true;
   return resolved && !aliasedDeclarations(index, *resolved, VisibleEntry{declaration.location, declaration.symbol,
                                                                          declaration.package})
@@ -281,7 +281,7 @@ std::optional<Loc> occurrenceDenotation(const QueryContext& ide, const ScopeTabl
   if (aliased) *aliased = false;
   if (chosenByTypes) *chosenByTypes = false;
   // The project's declarations of the name answer only a unit's name or a name without its own.
-  Denotation denoted = denotationAt(ide, index, request, parse, nullptr);
+  Denotation denoted = denotationAt(ide, index, request, parse, nullptr, Description::Skipped);
   if (denoted.kind == DenotationKind::Keyword) return std::nullopt;
   if (denoted.unitName || !denoted.best()) addProjectDeclarations(ide, index, request, parse, scopes, denoted);
   // A unit's name that the scope tables hold is answered from them, as definition answers it.

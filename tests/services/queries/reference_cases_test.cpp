@@ -378,13 +378,39 @@ const char* kTwinUsers =
     "begin\n"                                 // 15
     "end architecture;\n";                    // 16
 
+// One spelling declared by a unit, a record's element, a process and a loop in it, with words
+// that go into the inner regions and come back out: each word is that of its own region.
+const char* kWalk =
+    "entity walk is\n"                      // 1
+    "end entity;\n"                         // 2
+    "architecture a of walk is\n"           // 3
+    "  signal n : integer;\n"               // 4
+    "  type pair_t is record\n"             // 5
+    "    n : integer;\n"                    // 6
+    "  end record;\n"                       // 7
+    "  signal pr : pair_t;\n"               // 8
+    "begin\n"                               // 9
+    "  p : process\n"                       // 10
+    "    variable n : integer;\n"           // 11
+    "  begin\n"                             // 12
+    "    n := 1;\n"                         // 13
+    "    for n in 0 to 3 loop\n"            // 14
+    "      report integer'image(n);\n"      // 15
+    "    end loop;\n"                       // 16
+    "    n := n + pr.n;\n"                  // 17
+    "    wait;\n"                           // 18
+    "  end process;\n"                      // 19
+    "  n <= 2;\n"                           // 20
+    "end architecture;\n";                  // 21
+
 const std::map<std::string, const char*> kFiles{
     {"a/pkg.vhd", kPkg},     {"a/user.vhd", kUser},      {"b/tb.vhd", kBench},
     {"a/gp.vhd", kGeneric}, {"a/box.vhd", kBox}, {"b/tb2.vhd", kBoxBench}, {"a/prot.vhd", kProtected},
     {"a/msgs.vhd", kMsgs},   {"b/tb3.vhd", kMsgsBench}, {"a/chain.vhd", kChain}, {"b/tb5.vhd", kChainBench},
     {"a/holder.vhd", kHolder}, {"b/tb4.vhd", kHolderBench}, {"a/calc.vhd", kCalc}, {"b/calc_use.vhd", kCalcUse},
     {"b/gp_user.vhd", kGenericUser}, {"a/objs.vhd", kObjects}, {"b/tb6.vhd", kObjectsBench},
-    {"b/show.vhd", kShow}, {"a/twins.vhd", kTwins}, {"b/twin_users.vhd", kTwinUsers}};
+    {"b/show.vhd", kShow}, {"a/twins.vhd", kTwins}, {"b/twin_users.vhd", kTwinUsers},
+    {"a/walk.vhd", kWalk}};
 
 // The `nth` (from 1) word `word` of line `line` (from 1) of a file of the project.
 struct Place {
@@ -583,6 +609,13 @@ const std::vector<Case> kCases{
        {"a/twins.vhd", 2, "c_twin"},
        {{"b/twin_users.vhd", 6, "c_twin"}}},
       {"the namesake constant", {"a/twins.vhd", 5, "c_twin"}, {{"b/twin_users.vhd", 14, "c_twin"}}},
+      {"a unit's signal, after the words of a process that declares its namesake", {"a/walk.vhd", 4, "n"},
+       {{"a/walk.vhd", 20, "n"}}},
+      {"a record's element, named after the loop and the process's namesakes", {"a/walk.vhd", 6, "n"},
+       {{"a/walk.vhd", 17, "n", 3}}},
+      {"a process's variable, before and after a loop whose parameter is its namesake", {"a/walk.vhd", 11, "n"},
+       {{"a/walk.vhd", 13, "n"}, {"a/walk.vhd", 17, "n"}, {"a/walk.vhd", 17, "n", 2}}},
+      {"the loop's parameter", {"a/walk.vhd", 14, "n"}, {{"a/walk.vhd", 15, "n"}}},
 };
 
 std::vector<std::string> expectedOf(const Case& c) {

@@ -30,8 +30,9 @@ bool holds(const Spanned<T>& item, std::size_t cursor) {
 
 class RegionWalk {
  public:
-  RegionWalk(const parser::ParseResult& parse, std::size_t cursor)
-      : file_(parse.fileName), parse_(parse), cursor_(cursor) {}
+  // `originsOnly`: the regions are opened with their origins alone, none of their names made.
+  RegionWalk(const parser::ParseResult& parse, std::size_t cursor, bool originsOnly = false)
+      : file_(parse.fileName), parse_(parse), cursor_(cursor), originsOnly_(originsOnly) {}
 
   std::vector<RegionNames> regions;
   std::vector<const Use*> uses;  // the regions' use clauses, outermost region first
@@ -141,29 +142,35 @@ class RegionWalk {
   std::string_view file_;
   const parser::ParseResult& parse_;
   std::size_t cursor_;
+  const bool originsOnly_;
   // Engaged while the walk reads a declarative part off the chain: the declaration recorded there
   // (null: none opens a region around the cursor).
   std::optional<const DeclarationAt*> along_;
 
-  Region open() {
-    regions.emplace_back();
+  Region open(const void* origin) {
+    regions.emplace_back().origin = origin;
     return Region(*this, regions.size() - 1);
   }
 
   void blockRegion(const Block& body) {
-    Region region = open();
+    Region region = open(&body);
+    if (originsOnly_) return;
     region.add(genericSymbols(file_, *parse_.text, body.blockHeader.headerGenerics));
     region.add(portSymbols(file_, *parse_.text, body.blockHeader.headerPorts));
     region.add(body.blockDecls.value);
     region.addLabels(body.blockStatements);
   }
   void forGenerateRegion(const ForGenerate& loop, const Spanned<ArchConcurrentStatement>& item) {
-    Region region = open();
+    Region region = open(&loop);
     loopParameter(region, loop.generateParameter, loop.generateRange, item.start);
   }
-  void processRegion(const Process& body) { open().add(body.processDecls).addLabels(body.processStatements); }
+  void processRegion(const Process& body) {
+    Region region = open(&body);
+    if (!originsOnly_) region.add(body.processDecls).addLabels(body.processStatements);
+  }
   void generateBodyRegion(const GenerateBody& body) {
-    open().add(body.bodyDecls.value).addLabels(body.bodyStatements);
+    Region region = open(&body);
+    if (!originsOnly_) region.add(body.bodyDecls.value).addLabels(body.bodyStatements);
   }
 
   void along(const ArchLocation& architecture) {
@@ -252,6 +259,7 @@ class RegionWalk {
   }
 
   void loopParameter(Region& region, std::string_view name, const RangeConstraint& range, const SourcePos& at) {
+    if (originsOnly_) return;
     NamePlacer names(*parse_.text);
     SymbolList pair;
     pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at, LoopParameter{&range}));
@@ -267,8 +275,8 @@ class RegionWalk {
     const SequentialStatement& statement = item.value.statement;
     // A loop's label, seen inside the loop, at the loop's first line.
     auto loop = [&]() {
-      Region region = open();
-      if (const Opt<std::string_view>& label = item.value.label.value) {
+      Region region = open(&item);
+      if (const Opt<std::string_view>& label = item.value.label.value; label && !originsOnly_) {
         NamePlacer names(*parse_.text);
         SymbolList pair;
         pair.emplace_back(parser::nameKey(*label), declaredSymbol(DeclarationSite{file_, &names, item.start}, *label,
@@ -299,6 +307,7 @@ class RegionWalk {
   }
 
   void parameters(Region& region, const List<ProcedurePort>& ports, const SourcePos& at) {
+    if (originsOnly_) return;
     NamePlacer names(*parse_.text);
     for (const ProcedurePort& port : ports) {
       for (std::string_view name : port.names) {
@@ -310,6 +319,7 @@ class RegionWalk {
   }
 
   void parameters(Region& region, const List<FunctionParam>& list, const SourcePos& at) {
+    if (originsOnly_) return;
     NamePlacer names(*parse_.text);
     for (const FunctionParam& parameter : list) {
       for (const ParameterName& name : parameter.names) {
@@ -326,37 +336,38 @@ class RegionWalk {
   // declared.
   void enter(const FunctionDecl& function, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&function);
     parameters(region, function.parameters, at);
   }
   void enter(const ProcedureDecl& procedure, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&procedure);
     parameters(region, procedure.parameters, at);
   }
 
   void enter(const FunctionDef& function, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&function);
     parameters(region, function.specification.parameters, at);
     if (!function.body) return;
-    region.add(function.body->declarations).addLabels(function.body->statements);
+    if (!originsOnly_) region.add(function.body->declarations).addLabels(function.body->statements);
     declarations(function.body->declarations);
     sequential(function.body->statements);
   }
 
   void enter(const ProcedureDef& procedure, const SourcePos& at) {
     subprograms.push_back(filePosition(file_, at));
-    Region region = open();
+    Region region = open(&procedure);
     parameters(region, procedure.specification.parameters, at);
-    region.add(procedure.declarations).addLabels(procedure.statements);
+    if (!originsOnly_) region.add(procedure.declarations).addLabels(procedure.statements);
     declarations(procedure.declarations);
     sequential(procedure.statements);
   }
 
   // A component's declaration: its generics and ports, where they are declared.
   void enter(const ComponentDecl& component, const SourcePos&) {
-    Region region = open();
+    Region region = open(&component);
+    if (originsOnly_) return;
     region.add(genericSymbols(file_, *parse_.text, component.componentGenerics));
     region.add(portSymbols(file_, *parse_.text, component.componentPorts));
   }
@@ -369,8 +380,9 @@ class RegionWalk {
       return elementAtCursor(type, record->recordType, at);
     const auto& items = type.protectedPart == ProtectedPart::Body ? type.protectedBodyDecls : type.protectedDecls;
     if (items.empty()) return;
-    open().add(items);
-    if (type.protectedPart == ProtectedPart::Body) {
+    Region region = open(&type);
+    if (!originsOnly_) region.add(items);
+    if (type.protectedPart == ProtectedPart::Body && !originsOnly_) {
       RegionNames& body = regions.back();
       body.protectedBodyOf = parser::nameKey(type.typeName);
       body.protectedBodyStart = filePosition(file_, at);
@@ -385,11 +397,15 @@ class RegionWalk {
     for (const ElementDeclaration& declaration : record.elements) {
       for (std::string_view name : declaration.elementNames) {
         if (cursor < name.data() || cursor > name.data() + name.size()) continue;
+        if (originsOnly_) {
+          open(name.data());
+          return;
+        }
         NamePlacer names(*parse_.text);
         SymbolList pair;
         pair.emplace_back(parser::nameKey(name), parameterSymbol(names, name, at,
                                                                  ElementS{&declaration.elementSubtype, type.typeName}));
-        open().add(std::move(pair));
+        open(name.data()).add(std::move(pair));
         return;
       }
     }
@@ -410,17 +426,35 @@ const DesignUnitKindLocation* unitAlong(const FileContext& descent, const Design
 
 }  // namespace
 
-std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
-                                          const DesignUnit& unit, const FileContext* descent,
-                                          std::vector<const Use*>* uses, std::vector<FilePosition>* subprograms) {
-  RegionWalk walk(parse, cursor);
+namespace {
+
+void walkTo(RegionWalk& walk, const parser::ParseResult& parse, const DesignUnit& unit, const FileContext* descent) {
   if (const DesignUnitKindLocation* located = descent ? unitAlong(*descent, unit) : nullptr)
     walk.along(*located);
   else
     forEachUnitPart(walk, parse, unit);
+}
+
+}  // namespace
+
+std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std::size_t cursor,
+                                          const DesignUnit& unit, const FileContext* descent,
+                                          std::vector<const Use*>* uses, std::vector<FilePosition>* subprograms) {
+  RegionWalk walk(parse, cursor);
+  walkTo(walk, parse, unit, descent);
   if (uses) *uses = std::move(walk.uses);
   if (subprograms) *subprograms = std::move(walk.subprograms);
   return std::move(walk.regions);
+}
+
+std::vector<const void*> enclosingRegionOrigins(const parser::ParseResult& parse, std::size_t cursor,
+                                                const DesignUnit& unit, const FileContext* descent) {
+  RegionWalk walk(parse, cursor, true);
+  walkTo(walk, parse, unit, descent);
+  std::vector<const void*> origins;
+  origins.reserve(walk.regions.size());
+  for (const RegionNames& region : walk.regions) origins.push_back(region.origin);
+  return origins;
 }
 
 }  // namespace corvane::services

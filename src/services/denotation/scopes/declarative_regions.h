@@ -37,6 +37,8 @@ struct RegionNames {
   // Of a protected body, where its declaration begins and where its type's name stands in it.
   FilePosition protectedBodyStart{};
   NamePlace protectedBodyName{};
+  // The node of the tree the region is made of: regions of one origin declare alike.
+  const void* origin = nullptr;
 };
 
 // The regions of the parse's `unit` that hold the byte offset `cursor` of its text, outermost
@@ -49,5 +51,10 @@ std::vector<RegionNames> enclosingRegions(const parser::ParseResult& parse, std:
                                              const syntax::DesignUnit& unit, const FileContext* descent = nullptr,
                                              std::vector<const syntax::Use*>* uses = nullptr,
                                              std::vector<FilePosition>* subprograms = nullptr);
+
+// The origins of the regions `enclosingRegions` gives, in the same order, none of their names made:
+// what tells two cursors' regions apart.
+std::vector<const void*> enclosingRegionOrigins(const parser::ParseResult& parse, std::size_t cursor,
+                                                const syntax::DesignUnit& unit, const FileContext* descent = nullptr);
 
 }  // namespace corvane::services

@@ -225,15 +225,14 @@ void addProtectedDeclarations(const Database& index, ResolvedRequest& resolved) 
   }
 }
 
-}  // namespace
-
-std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
+// The declarations visible under `key`, looked up in every table.
+std::vector<VisibleEntry> findAnew(const VisibleSymbols& visible, const std::string& key) {
   TieredEntries found;
   auto addOwn = [&](const auto& table) {
     if (auto it = table.find(key); it != table.end())
       for (const Symbol& symbol : it->second) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
   };
-  for (auto region = regions.rbegin(); region != regions.rend() && !found.closed(); ++region) {
+  for (auto region = visible.regions.rbegin(); region != visible.regions.rend() && !found.closed(); ++region) {
     addOwn(region->own);
     if (region->declared) addOwn(*region->declared);
     if (region->labels) addOwn(*region->labels);
@@ -241,17 +240,17 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
   }
   // The unit's declarative part, its labels and the rest of its own declarations are one tier.
   if (!found.closed()) {
-    if (part)
-      for (const Symbol& symbol : part->find(key)) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
-    if (labels) addOwn(*labels);
-    addOwn(local);
+    if (visible.part)
+      for (const Symbol& symbol : visible.part->find(key)) found.add(VisibleEntry{ThisUnit{}, &symbol, {}});
+    if (visible.labels) addOwn(*visible.labels);
+    addOwn(visible.local);
     found.endTier();
   }
   // The use clauses' packages together, then std.standard, which every unit uses first and which
   // is thus hidden by any of them.
   for (std::size_t tier = 0; tier < 2 && !found.closed(); ++tier) {
-    for (const PackageScope& scope : packages) {
-      if ((standard && &scope == &packages.back()) != (tier == 1)) continue;
+    for (const PackageScope& scope : visible.packages) {
+      if ((visible.standard && &scope == &visible.packages.back()) != (tier == 1)) continue;
       std::vector<VisibleEntry> entries;
       if (const std::span<const Symbol> symbols = scope.find(key); !symbols.empty()) scope.appendEntries(symbols, entries);
       for (VisibleEntry& entry : entries) found.add(std::move(entry));
@@ -259,6 +258,17 @@ std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
     found.endTier();
   }
   return std::move(found.entries);
+}
+
+}  // namespace
+
+std::vector<VisibleEntry> VisibleSymbols::find(const std::string& key) const {
+  UnitSightsKept* kept = UnitSightsKept::onThisThread();
+  auto* found = kept ? kept->foundOn(*this) : nullptr;
+  if (!found) return findAnew(*this, key);
+  auto at = found->find(key);
+  if (at == found->end()) at = found->emplace(key, findAnew(*this, key)).first;
+  return at->second;
 }
 
 void VisibleSymbols::forEachLocal(const std::function<bool(std::string_view, const Symbol&)>& visit) const {
@@ -458,21 +468,60 @@ void openPackage(const Database& index, ResolvedRequest& resolved, const syntax:
       resolved.parse->fileName));
 }
 
+// What surrounds a request's cursor inside its unit: the regions that enclose it, the use clauses
+// they write and the subprograms they are, and the units whose lines hold its line.
+struct Surroundings {
+  std::vector<RegionNames> regions;
+  std::vector<const syntax::Use*> uses;
+  std::vector<FilePosition> subprograms;
+  std::vector<const syntax::Spanned<syntax::Top>*> unitsOnLine;
+};
+
+// The cursor's offset in the parse's own text, which the regions' spans point into.
+std::optional<std::size_t> cursorOffsetIn(const parser::ParseResult& parse, const RequestLocation& request,
+                                          const CursorDescent& descent) {
+  return descent.offset ? descent.offset : parseOffsetOf(parse, request);
+}
+
+// Every unit whose lines hold the cursor's: one that begins on the line where another ends names
+// itself there too.
+std::vector<const syntax::Spanned<syntax::Top>*> unitsOnLine(const parser::ParseResult& parse,
+                                                             const RequestLocation& request) {
+  std::vector<const syntax::Spanned<syntax::Top>*> units;
+  for (const auto& item : parse.designFile)
+    if (holdsLine(item, request.line)) units.push_back(&item);
+  return units;
+}
+
+Surroundings surroundingsOf(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
+                            const RequestLocation& request, const CursorDescent& descent) {
+  Surroundings around;
+  if (const std::optional<std::size_t> cursor = cursorOffsetIn(parse, request, descent))
+    around.regions = enclosingRegions(parse, *cursor, unit, descent.chain, &around.uses, &around.subprograms);
+  around.unitsOnLine = unitsOnLine(parse, request);
+  return around;
+}
+
+// What tells two cursors' surroundings apart, found without making them: the regions' origins,
+// then the units on the line.
+std::vector<const void*> surroundingsKey(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
+                                         const RequestLocation& request, const CursorDescent& descent) {
+  std::vector<const void*> key;
+  if (const std::optional<std::size_t> cursor = cursorOffsetIn(parse, request, descent))
+    key = enclosingRegionOrigins(parse, *cursor, unit, descent.chain);
+  key.push_back(nullptr);
+  for (const auto* item : unitsOnLine(parse, request)) key.push_back(item);
+  return key;
+}
+
 // The names visible at the request's cursor, `sight` those of its unit.
-ResolvedRequest resolveInSight(const Database& index, const RequestLocation& request, UnitSight sight,
-                               const CursorDescent& descent) {
+ResolvedRequest resolveInSight(const Database& index, UnitSight sight, Surroundings around) {
   ResolvedRequest resolved = std::move(sight.resolved);
   VisibleSymbols& visible = resolved.visibleSymbols;
-  // The cursor's offset in the parse's own text, which the regions' spans point into.
-  std::optional<std::size_t> cursorOffset = descent.offset;
-  if (!cursorOffset) cursorOffset = parseOffsetOf(*resolved.parse, request);
-  if (cursorOffset) {
-    std::vector<const syntax::Use*> uses;
-    visible.regions = enclosingRegions(*resolved.parse, *cursorOffset, *resolved.unit, descent.chain, &uses,
-                                       &resolved.enclosingSubprograms);
-    for (const syntax::Use* clause : uses) openPackage(index, resolved, *clause);
-    sight.regionUses.insert(sight.regionUses.end(), uses.begin(), uses.end());
-  }
+  visible.regions = std::move(around.regions);
+  resolved.enclosingSubprograms = std::move(around.subprograms);
+  for (const syntax::Use* clause : around.uses) openPackage(index, resolved, *clause);
+  sight.regionUses.insert(sight.regionUses.end(), around.uses.begin(), around.uses.end());
   addProtectedDeclarations(index, resolved);
   // The implicit `use std.standard.all`: before the clauses the unit writes, hence hidden by them.
   if (sight.standard) {
@@ -481,14 +530,11 @@ ResolvedRequest resolveInSight(const Database& index, const RequestLocation& req
   }
   // The unit's own declarations beyond its declarative part: its own name and an architecture's
   // labels, an entity's interface, an architecture's entity's, a generic package's generics.
-  // Every unit whose lines hold the cursor's: one that begins on the line where another ends
-  // names itself there too.
-  for (const auto& item : resolved.parse->designFile) {
-    if (!holdsLine(item, request.line)) continue;
-    if (&item.value.designUnit.value == resolved.unit && sight.unitName) {
+  for (const syntax::Spanned<syntax::Top>* item : around.unitsOnLine) {
+    if (&item->value.designUnit.value == resolved.unit && sight.unitName) {
       visible.local[sight.unitName->first].push_back(std::move(sight.unitName->second));
       sight.unitName.reset();
-    } else if (auto name = unitNameSymbol(*resolved.parse, item.value.designUnit.start, item.value.designUnit.value)) {
+    } else if (auto name = unitNameSymbol(*resolved.parse, item->value.designUnit.start, item->value.designUnit.value)) {
       visible.local[name->first].push_back(std::move(name->second));
     }
   }
@@ -604,9 +650,45 @@ const UnitSight* UnitSightsKept::find(const Database& index, const ParseResultPt
 
 const UnitSight& UnitSightsKept::keep(const Database& index, const void* clause, const std::string& file,
                                       UnitSight sight) {
+  lastFound_ = nullptr;
   if (sights_.size() == kSights) sights_.pop_back();
-  sights_.push_front(Kept{&index, clause, file, std::move(sight)});
+  sights_.push_front(Kept{&index, clause, file, std::move(sight), {}});
   return sights_.front().sight;
+}
+
+UnitSightsKept::Kept* UnitSightsKept::keptOf(const UnitSight& sight) {
+  for (Kept& each : sights_)
+    if (&each.sight == &sight) return &each;
+  return nullptr;
+}
+
+std::shared_ptr<const ResolvedRequest> UnitSightsKept::resolution(const UnitSight& sight,
+                                                                  const std::vector<const void*>& surroundings) {
+  Kept* kept = keptOf(sight);
+  if (!kept) return nullptr;
+  for (const Resolved& each : kept->resolutions)
+    if (each.surroundings == surroundings) return each.resolved;
+  return nullptr;
+}
+
+void UnitSightsKept::keepResolution(const UnitSight& sight, std::vector<const void*> surroundings,
+                                    std::shared_ptr<const ResolvedRequest> resolved) {
+  Kept* kept = keptOf(sight);
+  if (!kept) return;
+  lastFound_ = nullptr;
+  if (kept->resolutions.size() == kResolutions) kept->resolutions.pop_back();
+  kept->resolutions.push_front(Resolved{std::move(surroundings), std::move(resolved), {}});
+}
+
+std::unordered_map<std::string, std::vector<VisibleEntry>>* UnitSightsKept::foundOn(const VisibleSymbols& visible) {
+  if (lastFound_ && &lastFound_->resolved->visibleSymbols == &visible) return &lastFound_->found;
+  for (Kept& each : sights_)
+    for (Resolved& resolved : each.resolutions)
+      if (&resolved.resolved->visibleSymbols == &visible) {
+        lastFound_ = &resolved;
+        return &resolved.found;
+      }
+  return nullptr;
 }
 
 Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, const RequestLocation& request,
@@ -618,11 +700,18 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   if (!unit) unit = contextDeclarationAtLine(request.line, parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
   UnitSightsKept* kept = UnitSightsKept::onThisThread();
-  if (!kept) return resolveInSight(index, request, unitSight(ide, index, request.file, parse, *unit), descent);
+  if (!kept)
+    return std::make_shared<const ResolvedRequest>(resolveInSight(
+        index, unitSight(ide, index, request.file, parse, *unit), surroundingsOf(*parse, *unit->unit, request, descent)));
   const void* clause = unit->contextClause.begin();
   const UnitSight* sight = kept->find(index, parse, unit->unit, clause, request.file);
   if (!sight) sight = &kept->keep(index, clause, request.file, unitSight(ide, index, request.file, parse, *unit));
-  return resolveInSight(index, request, *sight, descent);
+  std::vector<const void*> key = surroundingsKey(*parse, *unit->unit, request, descent);
+  if (auto resolved = kept->resolution(*sight, key)) return resolved;
+  auto resolved = std::make_shared<const ResolvedRequest>(
+      resolveInSight(index, *sight, surroundingsOf(*parse, *unit->unit, request, descent)));
+  kept->keepResolution(*sight, std::move(key), resolved);
+  return resolved;
 }
 
 }  // namespace corvane::services

@@ -63,6 +63,7 @@ class VisibleSymbols : public NameLookup {
   // part's first), until `visit` returns true.
   void forEachLocal(const std::function<bool(std::string_view, const Symbol&)>& visit) const;
 
+  // Of a resolution a run keeps, read once for the run under each key.
   std::vector<VisibleEntry> find(const std::string& key) const override;
   // Every visible name whose key starts with `keyPrefix`, with its
   // declarations as `find` gives them, in ascending key order.
@@ -117,26 +118,51 @@ class UnitSightsKept {
   const UnitSight* find(const Database& index, const ParseResultPtr& parse, const syntax::DesignUnit* unit,
                         const void* clause, const std::string& file) const;
   const UnitSight& keep(const Database& index, const void* clause, const std::string& file, UnitSight sight);
+  // The resolution kept for the words of the kept `sight` whose surroundings (regions and units on
+  // their line) are `surroundings`, if any; what a word there resolves to is the same.
+  std::shared_ptr<const ResolvedRequest> resolution(const UnitSight& sight,
+                                                    const std::vector<const void*>& surroundings);
+  void keepResolution(const UnitSight& sight, std::vector<const void*> surroundings,
+                      std::shared_ptr<const ResolvedRequest> resolved);
+  // What `find` gave under each key on `visible`, the names of a resolution kept here; null for
+  // other names.
+  std::unordered_map<std::string, std::vector<VisibleEntry>>* foundOn(const VisibleSymbols& visible);
   // The signatures written for the run of symbols of the tables that outlive it (a package's, a
   // part's kept with its parse), by symbol.
   std::unordered_map<const Symbol*, std::string>& signatures() { return signatures_; }
 
  private:
+  struct Resolved {
+    std::vector<const void*> surroundings;
+    std::shared_ptr<const ResolvedRequest> resolved;
+    std::unordered_map<std::string, std::vector<VisibleEntry>> found;
+  };
   struct Kept {
     const Database* index;
     const void* clause;
     std::string file;
     UnitSight sight;
+    std::deque<Resolved> resolutions;  // the latest first
   };
-  // A run of words crosses few units.
+  Kept* keptOf(const UnitSight& sight);
+  // A run of words crosses few units, and few regions of each.
   static constexpr std::size_t kSights = 4;
+  static constexpr std::size_t kResolutions = 8;
   std::deque<Kept> sights_;  // the latest first
   std::unordered_map<const Symbol*, std::string> signatures_;
+  Resolved* lastFound_ = nullptr;  // the one `foundOn` answered last
   UnitSightsKept* outer_;
 };
 
-// The resolution, or "Could not parse file" / "Could not find scope".
-using Resolution = std::variant<std::string, ResolvedRequest>;
+// The resolution, or "Could not parse file" / "Could not find scope". Shared: the words of a run
+// that stand in one unit's same regions read one resolution.
+using Resolution = std::variant<std::string, std::shared_ptr<const ResolvedRequest>>;
+
+// The resolved request of `resolution`; null for a failure.
+inline const ResolvedRequest* resolvedOf(const Resolution& resolution) {
+  const auto* resolved = std::get_if<std::shared_ptr<const ResolvedRequest>>(&resolution);
+  return resolved ? resolved->get() : nullptr;
+}
 
 // The key of the library that the requested file belongs to, when one does.
 std::optional<std::string> fileLibraryKey(const QueryContext& ide, const std::string& file);
