@@ -1,23 +1,15 @@
 #include "services/index/kept_declarations.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "services/index/caseless_places.h"
-#include "services/project/processor_count.h"
-#include "services/threads/parallel_sort.h"
 
 namespace corvane::services {
 
 namespace {
 // How many names a part looks up alone while its table is being made: a request reads few.
 constexpr std::size_t kNamesAlone = 8;
-// Below this many declarations a run is not worth a thread of its own.
-constexpr std::size_t kDeclarationsPerRun = 32768;
-constexpr std::size_t kMostRuns = 8;
-// Below this many bytes of text a search is not worth a thread of its own.
-constexpr std::size_t kBytesPerRun = std::size_t{1} << 22;
 }  // namespace
 
 std::optional<std::vector<std::size_t>> placesSpelling(std::string_view text, std::size_t begin,
@@ -63,32 +55,6 @@ std::optional<std::vector<std::size_t>> placesSpelling(std::string_view text, st
 std::shared_ptr<const KeptDeclarations> noDeclarations() {
   static const std::shared_ptr<const KeptDeclarations> kNone = std::make_shared<const KeptDeclarations>();
   return kNone;
-}
-
-namespace {
-std::size_t runsOf(std::size_t count, std::size_t perRun) {
-  const auto cores = static_cast<std::size_t>(processorCount());
-  return std::clamp<std::size_t>(count / perRun, 1, std::min(cores, kMostRuns));
-}
-}  // namespace
-
-std::size_t declarationRuns(std::size_t items) { return runsOf(items, kDeclarationsPerRun); }
-
-std::size_t textRuns(std::size_t bytes) { return runsOf(bytes, kBytesPerRun); }
-
-void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather) {
-  // What a run throws (out of memory, say) is thrown here, where one walk would have thrown it,
-  // not left to end the process on the run's thread.
-  std::vector<std::exception_ptr> failures(runs);
-  runSideBySide(runs, [&](std::size_t k) {
-    try {
-      gather(k);
-    } catch (...) {
-      failures[k] = std::current_exception();
-    }
-  });
-  for (const std::exception_ptr& failure : failures)
-    if (failure) std::rethrow_exception(failure);
 }
 
 SymbolTable joinedRuns(std::vector<SymbolRun> runs) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "parser/parse_result.h"
+#include "services/index/side_by_side_runs.h"
 #include "services/index/spelled_blocks.h"
 #include "services/symbols/item_symbols.h"
 #include "services/symbols/symbol_table.h"
@@ -31,14 +32,6 @@ struct KeptDeclarations {
   std::vector<const syntax::Use*> uses;  // in order
 };
 
-// Into how many runs a part of `items` declarations is cut, each gathered on a thread of its own:
-// one for all but the largest parts, which would otherwise keep the first request about a large
-// document waiting for a single core.
-std::size_t declarationRuns(std::size_t items);
-// Into how many runs a reading of `bytes` of text is cut, likewise.
-std::size_t textRuns(std::size_t bytes);
-// Runs `gather(k)` for every run k in [0, runs), side by side.
-void gatherRuns(std::size_t runs, const std::function<void(std::size_t)>& gather);
 // The runs' symbols as one table, each key's in the order of the runs: they are moved, none is
 // made again.
 SymbolTable joinedRuns(std::vector<SymbolRun> runs);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
-#include "services/index/kept_declarations.h"
+#include "services/index/side_by_side_runs.h"
 
 namespace corvane::services {
 
