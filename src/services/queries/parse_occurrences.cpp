@@ -180,10 +180,6 @@ void keep(const ParseResultPtr& parse, std::shared_ptr<const ParseOccurrences> t
   slotOf(*parse).table.store(std::move(table), std::memory_order_release);
 }
 
-}  // namespace
-
-namespace {
-
 std::optional<ChangeOrigin> originOf(const std::shared_ptr<const TablesChange>& change) {
   if (!change) return std::nullopt;
   return change->origin();
@@ -301,13 +297,13 @@ bool refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Dat
   const std::shared_ptr<const ParseOccurrences> before = slotOf(*parse).table.load(std::memory_order_acquire);
   // Found against a change of as many updates as `change`: a later change that leaves the updates
   // before out still holds it.
-  auto heldAsItStands = [&](TablesIdentity tables) {
+  auto heldAsItStands = [&] {
     if (change && (!before->origin() || before->origin()->updates < change->updates))
-      keep(parse, before->heldFor(std::move(tables), change));
+      keep(parse, before->heldFor(before->tables(), change));
     return true;
   };
   if (before && before->file() == file && before->tables().same(index, scopes))
-    return heldAsItStands(before->tables());
+    return heldAsItStands();
   const std::string_view code = *parse->text;
   Found found;
   if (!before || before->file() != file || !carriesOver(*before, change.get(), *parse)) {
@@ -343,11 +339,11 @@ bool refreshOccurrences(const QueryContext& ide, const std::shared_ptr<const Dat
       change->types;
   // Nothing may denote otherwise: the table serves the new tables as it stands (its words chosen
   // by types are resolved at the request), not as one made for them.
-  if (!spellsChanged && again.empty()) return heldAsItStands(before->tables());
+  if (!spellsChanged && again.empty()) return heldAsItStands();
   // A table for the new tables holds every word anew whose declaration types chose.
   for (const uint32_t begin : namingWords(code))
     if (stale(begin)) again.push_back(begin);
-  if (again.empty()) return heldAsItStands(before->tables());
+  if (again.empty()) return heldAsItStands();
   std::sort(again.begin(), again.end());
   if (!resolveInto(found, ide, *index, *scopes, parse, file, again, between)) return false;
   keep(parse, found.table(file, TablesIdentity{index, scopes}, change));
