@@ -39,7 +39,7 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
     } else if (const auto* architectureTop = std::get_if<ArchTop>(&unit.value)) {
       const Architecture& architecture = architectureTop->architecture;
       rows.architectures.push_back({rowFile, {libraryKey, parser::nameKey(architecture.archEntityName.value)},
-                                    {parser::nameKey(architecture.archName.value)}});
+                                    {parser::nameKey(architecture.archName.value), parsed}});
     } else if (const auto* contextTop = std::get_if<ContextTop>(&unit.value)) {
       const ContextDeclaration& context = contextTop->context;
       rows.contexts.push_back({rowFile, {libraryKey, parser::nameKey(context.contextName.value)},

@@ -6,8 +6,8 @@
 // packages and package bodies, the symbols their declarative items declare.
 // Package instantiations are indexed beside the packages, each with the generic package it
 // instantiates, and configurations beside the entities. Architectures are indexed under their
-// entity's key with their name alone (no tree is kept for them): which files hold the
-// architectures of an entity.
+// entity's key with their name (which files hold the architectures of an entity) and the parse of
+// their file, which a file of architectures alone has no other row to keep.
 
 #include <compare>
 #include <map>
@@ -62,6 +62,7 @@ using ConfigurationEntry = WithImports<Located<syntax::Configuration>>;
 // An architecture, under (library, its entity's name key): the name key of the architecture.
 struct ArchitectureEntry {
   std::string architectureName;
+  ParseResultPtr parsed;  // its file's: the tables that requests read are kept with it
 };
 
 using PackageTable = KeyedTable<UnitKey, PackageEntry>;

@@ -14,6 +14,7 @@ ParseResultPtr heldParseOf(const Database& index, const std::string& file) {
   if (!parse) parse = held(index.packageInstanceTable);
   if (!parse) parse = held(index.configurationTable);
   if (!parse) parse = held(index.contextTable);
+  if (!parse) parse = held(index.architectureTable);
   return parse;
 }
 

@@ -9,7 +9,6 @@
 namespace corvane::services {
 
 // The parse that the index keeps of `file`, with its units: the text of it that the tables hold.
-// None for a file of architectures alone, whose rows keep no parse.
 ParseResultPtr heldParseOf(const Database& index, const std::string& file);
 
 }  // namespace corvane::services

@@ -568,23 +568,19 @@ std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Databa
   return withSecondaryUnits(index, std::move(files));
 }
 
-// The parses that an index keeps, each once with its file, and the files of architectures alone,
-// of which it keeps none: found once for an index, for each request that looks at every file.
+// The parses that an index keeps, each once with its file: found once for an index, for each
+// request that looks at every file.
 struct HeldFiles {
   std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;
-  std::vector<const std::string*> architecturesAlone;
 };
 
 HeldFiles heldFilesIn(const Database& index) {
   HeldFiles held;
   std::unordered_set<const parser::ParseResult*> seenParses;
-  std::unordered_set<std::string_view> heldFiles;  // those with a row that holds a parse
   auto add = [&](const auto& table) {
     table.forEachRow([&](int64_t, const auto& row) {
       const parser::ParseResult* parse = row.rowValue.parsed.get();
-      if (!parse) return;
-      heldFiles.insert(row.rowFile.str());
-      if (parse->text && seenParses.insert(parse).second) held.parses.emplace_back(parse, &row.rowFile.str());
+      if (parse && parse->text && seenParses.insert(parse).second) held.parses.emplace_back(parse, &row.rowFile.str());
     });
   };
   add(index.packageTable);
@@ -593,11 +589,7 @@ HeldFiles heldFilesIn(const Database& index) {
   add(index.packageInstanceTable);
   add(index.configurationTable);
   add(index.contextTable);
-  std::unordered_set<std::string_view> seenFiles;
-  index.architectureTable.forEachRow([&](int64_t, const auto& row) {
-    const std::string& file = row.rowFile.str();
-    if (!heldFiles.contains(file) && seenFiles.insert(file).second) held.architecturesAlone.push_back(&file);
-  });
+  add(index.architectureTable);
   return held;
 }
 
@@ -619,37 +611,21 @@ std::shared_ptr<const HeldFiles> heldFilesOf(const std::shared_ptr<const Databas
 }
 
 // The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
-// needs no use clause: those whose words hold both the package's name and `key`. A file the index
-// keeps a parse of is told by the keys of its words; a file of architectures alone is read. Each
-// parse and each file is looked at once, side by side on every core: just after the project is
-// loaded, the keys of most parses are not made yet.
-std::set<std::string> filesNamingPackage(const QueryContext& ide, const std::shared_ptr<const Database>& index,
-                                         const UnitKey& package, const std::string& key) {
+// needs no use clause: those whose words hold both the package's name and `key`, told by the keys
+// of the words of the parses the index keeps. Each parse is looked at once, side by side on every
+// core: just after the project is loaded, the keys of most parses are not made yet.
+std::set<std::string> filesNamingPackage(const std::shared_ptr<const Database>& index, const UnitKey& package,
+                                         const std::string& key) {
   const std::shared_ptr<const HeldFiles> held = heldFilesOf(index);
   const auto& parses = held->parses;
-  const auto& architecturesAlone = held->architecturesAlone;
-  std::vector<char> naming(parses.size() + architecturesAlone.size());
+  std::vector<char> naming(parses.size());
   forEachIndexOnThreads(naming.size(), processorCount(), [&](std::size_t i) {
-    if (i < parses.size()) {
-      const WordKeys& keys = wordKeysOf(*parses[i].first);
-      naming[i] = keys.mayHold(package.unit) && keys.mayHold(key);
-      return;
-    }
-    const std::string& file = *architecturesAlone[i - parses.size()];
-    try {
-      auto opened = openSourceFile(ide.parses->keys().fileSystemPath(file), file);
-      auto* source = std::get_if<SourceFile>(&opened);
-      if (!source || source->size() > static_cast<std::int64_t>(kRequestedFileLimit)) return;
-      const std::string text = source->readAll();
-      naming[i] = mentions(text, package.unit) && mentions(text, key);
-    } catch (const IoError&) {
-    }
+    const WordKeys& keys = wordKeysOf(*parses[i].first);
+    naming[i] = keys.mayHold(package.unit) && keys.mayHold(key);
   });
   std::set<std::string> files;
   for (std::size_t i = 0; i < parses.size(); ++i)
     if (naming[i]) files.insert(*parses[i].second);
-  for (std::size_t i = 0; i < architecturesAlone.size(); ++i)
-    if (naming[parses.size() + i]) files.insert(*architecturesAlone[i]);
   return files;
 }
 
@@ -819,7 +795,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
       files = filesSeeingPackageItems(scopes, index, *package);
-      files.merge(filesNamingPackage(ide, tables.index, *package, key));
+      files.merge(filesNamingPackage(tables.index, *package, key));
       if (memberOfPackageType(index, *package, *declaration))
         files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
       else if (parameterOfPackageSubprogram(index, *package, *declaration))

@@ -53,6 +53,7 @@ std::vector<ParseResultPtr> keptParses(const Database& index) {
   add(index.contextTable);
   add(index.packageInstanceTable);
   add(index.configurationTable);
+  add(index.architectureTable);
   return {parses.begin(), parses.end()};
 }
 

@@ -138,8 +138,8 @@ TEST_F(EntityReferences, LookOnlyAtTheWordsSpelledWithTheNameInTheFilesThatSeeTh
   EXPECT_EQ(again.spelled + again.resolved, 0u);
 }
 
-// Once every word is resolved ahead, a request resolves none, the formals of a map among them, but
-// in a file of architectures alone, of which the index keeps no parse to keep them with.
+// Once every word is resolved ahead, a request resolves none, the formals of a map among them and
+// the words of a file of architectures alone.
 TEST_F(EntityReferences, ReadTheWordsResolvedAhead) {
   using V = std::vector<std::string>;
   makeOccurrenceTables();
@@ -147,7 +147,7 @@ TEST_F(EntityReferences, ReadTheWordsResolvedAhead) {
   ReferenceWork generic;
   EXPECT_EQ(references(2, 9, &port), (V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}));
   EXPECT_EQ(references(1, 12, &generic), (V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
-  EXPECT_EQ(port.resolved + generic.resolved, 2u);  // gauge_rtl.vhd's `clk` and `N`
+  EXPECT_EQ(port.resolved + generic.resolved, 0u);
 }
 
 // An editor's text in place of its file's: what was resolved ahead still serves the words that no
@@ -174,7 +174,7 @@ TEST_F(EntityReferences, ReadTheWordsResolvedAheadThatAnEditedTextLeavesAlone) {
       {"the declaration moved down a line: its uses are resolved again", "a/gauge.vhd", above + kGauge,
        "a/gauge.vhd", 2, 12, V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}, 3},
       {"another file edited, which spells no word of the name", "a/other.vhd", above + kOther, "a/gauge.vhd", 1, 12,
-       V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}, 1},
+       V{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}, 0},
       {"another file edited, which spells the name", "a/other.vhd", above + kOther, "a/gauge.vhd", 2, 9,
        V{"gauge_rtl.vhd:3:14", "host.vhd:7:55"}, 5},
   };
@@ -196,7 +196,7 @@ TEST_F(EntityReferences, ReadTheWordsResolvedAheadInAnOpenTextThatIsItsFiles) {
   ReferenceWork work;
   EXPECT_EQ(referencesIn("a/gauge.vhd", kGauge, 1, 12, &work, *tables),
             (std::vector<std::string>{"gauge_rtl.vhd:3:7", "host.vhd:7:37"}));
-  EXPECT_EQ(work.resolved, 1u);  // gauge_rtl.vhd's, of which the index keeps no parse
+  EXPECT_EQ(work.resolved, 0u);
 }
 
 // An edited text is answered with its own places, although its parse is not made yet when the
@@ -428,6 +428,68 @@ TEST(ReferencesResolvedAhead, AreBroughtToAChangedFileByTheWorkAhead) {
                 fresh.referencesIn(asked.file.c_str(), text, asked.line, asked.column, nullptr))
           << c.what << ", " << asked.file << ":" << asked.line;
       EXPECT_EQ(work.resolved, 0u) << c.what << ", " << asked.file << ":" << asked.line;
+    }
+  }
+}
+
+// A file of architectures alone has its words resolved ahead as every other file: the references
+// of a package's constant, of its entity's port and of its own signal read them, also once it is
+// changed on disk and the work ahead has brought the tables to it. Edited while open, only the
+// edited text's own words are resolved. The answers are those of a project loaded with its text.
+TEST(ReferencesResolvedAhead, ReadTheWordsOfAFileOfArchitecturesAlone) {
+  const std::string pk = "package pk is\n  constant limit_c : integer := 1;\nend package;\n";
+  const std::string e = "use work.pk.all;\nentity e is\n  port (clk : in bit; q : out integer);\nend entity;\n";
+  const std::string rtl =
+      "architecture rtl of e is\n"                       // 0
+      "  signal s : integer;\n"                          // 1
+      "begin\n"                                          // 2
+      "  s <= limit_c when clk = '1' else 0;\n"          // 3
+      "  q <= s;\n"                                      // 4
+      "end architecture;\n";                             // 5
+  const std::string moved = "-- a line above\n" + rtl;
+  enum class Path { Loaded, OnDisk, Edited };
+  // The places in the architecture's text as it stands before the change: line (from 1), column.
+  using Places = std::vector<std::pair<int, int>>;
+  struct Asked {
+    const char* file;
+    int64_t line;  // from 0, in the architecture's text before the change
+    int64_t column;
+    Places uses;
+    std::size_t resolvedWhenEdited;  // the edited text's words spelled with the name
+  };
+  const std::vector<Asked> asked{
+      {"a/pk.vhd", 1, 11, {{4, 7}}, 1},
+      {"a/e.vhd", 2, 8, {{4, 20}}, 1},
+      {"a/rtl.vhd", 1, 9, {{4, 2}, {5, 7}}, 3},
+  };
+  const Texts before{{"a/pk.vhd", pk}, {"a/e.vhd", e}, {"a/rtl.vhd", rtl}};
+  FreshProject fresh({{"a/pk.vhd", pk}, {"a/e.vhd", e}, {"a/rtl.vhd", moved}});
+  for (const Path path : {Path::Loaded, Path::OnDisk, Path::Edited}) {
+    FreshProject carried(before);
+    carried.makeOccurrenceTables();
+    QueryTables tables = carried.modelTables();
+    if (path == Path::OnDisk) {
+      tables = carried.changedOnDisk("a/rtl.vhd", moved);
+      carried.refreshOccurrenceTables(tables);
+    } else if (path == Path::Edited) {
+      tables = carried.editedTo("a/rtl.vhd", moved);
+    }
+    const bool changed = path != Path::Loaded;
+    for (const Asked& each : asked) {
+      const bool inRtl = std::string(each.file) == "a/rtl.vhd";
+      const std::string text = inRtl ? (changed ? moved : rtl) : textOf(before, each.file);
+      const int64_t line = each.line + (inRtl && changed ? 1 : 0);
+      std::vector<std::string> uses;
+      for (const auto& [useLine, column] : each.uses)
+        uses.push_back("rtl.vhd:" + std::to_string(useLine + (changed ? 1 : 0)) + ":" + std::to_string(column));
+      ReferenceWork work;
+      const std::vector<std::string> found = carried.referencesIn(each.file, text, line, each.column, &work, tables);
+      EXPECT_EQ(found, uses) << static_cast<int>(path) << ", " << each.file;
+      if (changed) {
+        EXPECT_EQ(found, fresh.referencesIn(each.file, text, line, each.column, nullptr)) << each.file;
+      }
+      EXPECT_EQ(work.resolved, path == Path::Edited ? each.resolvedWhenEdited : 0u)
+          << static_cast<int>(path) << ", " << each.file;
     }
   }
 }

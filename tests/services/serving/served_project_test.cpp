@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -72,12 +73,16 @@ TEST_F(OpeningProject, RequestPathsAreTakenAsGivenWhenAsked) {
 
 // Once the project is served, what the words of its files denote is resolved ahead, and brought
 // to each change of a file on disk: the next references, of the changed file's declaration, read
-// the changed file and the file that uses it without resolving a word.
+// the changed file and the files that use it without resolving a word, a file of an architecture
+// alone among them, also once it is changed itself.
 TEST_F(OpeningProject, TheWorkAheadFollowsAFileChangedOnDisk) {
-  dir.write("rtl/p.vhd", "package p is\n  constant c : bit := '0';\nend package;\n");
-  dir.write("rtl/u.vhd",
-            "use work.p.all;\nentity u is\n  port (q : out bit);\nend entity;\n"
-            "architecture a of u is\nbegin\n  q <= c;\nend architecture;\n");
+  std::map<std::string, std::string> texts{
+      {"rtl/p.vhd", "package p is\n  constant c : bit := '0';\nend package;\n"},
+      {"rtl/u.vhd",
+       "use work.p.all;\nentity u is\n  port (q : out bit);\nend entity;\n"
+       "architecture a of u is\nbegin\n  q <= c;\nend architecture;\n"},
+      {"rtl/u_b.vhd", "architecture b of u is\nbegin\n  q <= c;\nend architecture;\n"}};
+  for (const auto& [file, text] : texts) dir.write(file, text);
   ProjectOpening opening;
   opening.parse = [](const SourceKeys& keys, const std::vector<LibraryPaths>& libraries) {
     return parseFileQuiet(keys, libraries);
@@ -86,39 +91,51 @@ TEST_F(OpeningProject, TheWorkAheadFollowsAFileChangedOnDisk) {
   OpenedProject opened = openProject(dir.path(), config, opening);
   opened.startWorkAhead();
   const ProjectModel& model = *opened.project->model;
-  // Whether the files' tables are made for the model's tables as they stand, with `text` in p.vhd.
-  auto madeFor = [&](const std::string& text) {
+  // Whether the tables of `files` are made for the model's tables as they stand, of their texts. A
+  // table that a change leaves alone is held as it stands, for the tables it was made for.
+  auto madeFor = [&](const std::vector<std::string>& files) {
     const std::shared_ptr<const Database> index = model.index.load();
     const std::shared_ptr<const ScopeTables> scopes = model.scopes.load();
-    for (const char* file : {"rtl/p.vhd", "rtl/u.vhd"}) {
+    for (const std::string& file : files) {
       const ParseResultPtr parse = heldParseOf(*index, file);
-      if (!parse || (std::string(file) == "rtl/p.vhd" && *parse->text != text)) return false;
+      if (!parse || *parse->text != texts[file]) return false;
       const std::shared_ptr<const ParseOccurrences> table = keptOccurrences(*parse);
       if (!table || !table->tables().same(index, scopes)) return false;
     }
     return true;
   };
   // The work ahead runs on its own thread: waited for, as the watcher is.
-  auto waitFor = [&](const std::string& text) {
-    for (int tries = 0; tries < 600 && !madeFor(text); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return madeFor(text);
+  auto waitFor = [&](const std::vector<std::string>& files) {
+    for (int tries = 0; tries < 600 && !madeFor(files); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return madeFor(files);
   };
-  ASSERT_TRUE(waitFor("package p is\n  constant c : bit := '0';\nend package;\n"));
-  const std::string moved = "-- a line above\npackage p is\n  constant c : bit := '0';\nend package;\n";
-  dir.write("rtl/p.vhd", moved);
-  ASSERT_TRUE(waitFor(moved));
-  const QueryTables tables{model.index.load(), model.scopes.load(), model.index.load(), model.changes.load()};
+  auto usesOfTheConstant = [&](ReferenceWork& work) {
+    const QueryTables tables{model.index.load(), model.scopes.load(), model.index.load(), model.changes.load()};
+    std::vector<std::string> uses;
+    const RequestLocation request{dir / "rtl/p.vhd", texts["rtl/p.vhd"], 2, 11};
+    for (const Loc& use : referencesAt(opened.project->query, tables, request, &work))
+      uses.push_back(use.locFName.substr(use.locFName.rfind('/') + 1) + ":" + std::to_string(use.locLine));
+    return uses;
+  };
+  ASSERT_TRUE(waitFor({"rtl/p.vhd", "rtl/u.vhd", "rtl/u_b.vhd"}));
+  texts["rtl/p.vhd"] = "-- a line above\npackage p is\n  constant c : bit := '0';\nend package;\n";
+  dir.write("rtl/p.vhd", texts["rtl/p.vhd"]);
+  ASSERT_TRUE(waitFor({"rtl/p.vhd", "rtl/u.vhd", "rtl/u_b.vhd"}));
   ReferenceWork work;
-  std::vector<std::string> uses;
-  for (const Loc& use : referencesAt(opened.project->query, tables, RequestLocation{dir / "rtl/p.vhd", moved, 2, 11}, &work))
-    uses.push_back(use.locFName.substr(use.locFName.rfind('/') + 1) + ":" + std::to_string(use.locLine));
-  EXPECT_EQ(uses, std::vector<std::string>{"u.vhd:7"});
+  EXPECT_EQ(usesOfTheConstant(work), (std::vector<std::string>{"u.vhd:7", "u_b.vhd:3"}));
   EXPECT_EQ(work.resolved, 0u);
   // Every table brought to it, the change is let go from the record.
   for (int tries = 0; tries < 600 && !model.changes.load()->steps.empty(); ++tries)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_TRUE(model.changes.load()->steps.empty());
   EXPECT_TRUE(model.changes.load()->keys.empty());
+  texts["rtl/u_b.vhd"] = "-- a line above\n" + texts["rtl/u_b.vhd"];
+  dir.write("rtl/u_b.vhd", texts["rtl/u_b.vhd"]);
+  ASSERT_TRUE(waitFor({"rtl/u_b.vhd"}));
+  ReferenceWork after;
+  EXPECT_EQ(usesOfTheConstant(after), (std::vector<std::string>{"u.vhd:7", "u_b.vhd:4"}));
+  EXPECT_EQ(after.resolved, 0u);
 }
 
 // The work ahead steps aside for a request every few words, in the middle of resolving a file's:
