@@ -4,8 +4,9 @@ its sizes, each scenario run with every binary given, paired run by run:
 
   references  a package of CONSTANTS constants (40,000 make 2 MB), each after the one before it, and
               an architecture that uses one of them: `references` of that constant at once after
-              didOpen and at once after each of EDITS one-line edits, compared with a fresh
-              server's answer for the same text (waited for)
+              didOpen and at once after each of EDITS one-line edits (each PAUSE s after the
+              answer before, which lets the work ahead finish), compared with a fresh server's
+              answer for the same text (waited for)
   held        a package of 78 MB opened, then hover on a constant every second for SECONDS s:
               the slowest answer (its parse must stay while the document is open)
   first       a package of 24 MB opened; the first hover and references after its diagnostics
@@ -15,6 +16,7 @@ its sizes, each scenario run with every binary given, paired run by run:
               didClose against the server's idle memory
 
 Usage: bench/lsp_moments.py CORVANE [CORVANE...] [--scenario NAME[,NAME...]] [--runs N]
+                             [--constants N] [--edits N] [--pause S]
 """
 import argparse
 import json
@@ -154,7 +156,7 @@ def scenario_references(corvane, root, args):
         "begin\nend;\n"
     package_used = lambda *a: package(*a) + user
     # On a use of the constant asked about: `c(N-1)` in `  constant cN : integer := c(N-1) + 1;`.
-    asked = lambda inserted: (1 + inserted + asked_constant + 1, 31)
+    asked = lambda inserted: (1 + inserted + asked_constant + 1, len(f"  constant c{asked_constant + 1} : integer := "))
     text = package_used(constants)
     if args.saved:
         with open(os.path.join(root, "big.vhd"), "w") as saved:
@@ -165,6 +167,7 @@ def scenario_references(corvane, root, args):
     answers = [(text, 0, places(result))]
     inserted = 0
     for edit in range(1, args.edits + 1):
+        time.sleep(args.pause)
         if edit % 2:
             changed = 1 + (edit * 997) % constants
             text = package_used(constants, (changed, edit), inserted)
@@ -290,6 +293,7 @@ def main():
     parser.add_argument("--runs", type=int, default=1)
     parser.add_argument("--constants", type=int, default=40000)
     parser.add_argument("--edits", type=int, default=6)
+    parser.add_argument("--pause", type=float, default=0, help="seconds before each edit of the references scenario")
     parser.add_argument("--saved", action="store_true", help="the package is also the project's file on disk")
     parser.add_argument("--seconds", type=int, default=60)
     args = parser.parse_args()

@@ -39,6 +39,8 @@ class RequestText {
   std::shared_ptr<const void> derived(const void* key, const std::function<std::shared_ptr<const void>()>& make) const {
     return derived_->get(key, make);
   }
+  // That table if it is made; else null, and `beingMade` tells whether a reader makes it now.
+  std::shared_ptr<const void> derivedIfMade(const void* key, bool& beingMade) const { return derived_->made(key, beingMade); }
 
   friend bool operator==(const RequestText& a, const RequestText& b) { return a.str() == b.str(); }
 

@@ -51,8 +51,7 @@ bool SpelledBlocks::holds(std::size_t block, const Probe& probe) const {
   return true;
 }
 
-void SpelledBlocks::readRuns(std::string_view text, std::size_t begin, std::size_t end, std::size_t& lastKelvin,
-                             bool& kelvin) {
+void SpelledBlocks::readRuns(std::string_view text, std::size_t begin, std::size_t end, Marks& marks) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t size = text.size();
   std::size_t at = begin;
@@ -63,8 +62,10 @@ void SpelledBlocks::readRuns(std::string_view text, std::size_t begin, std::size
     unsigned char c = bytes[at];
     if (!isRunByte(c)) {
       if (c == 0xE2 && at + 2 < size && bytes[at + 1] == 0x84 && bytes[at + 2] == 0xAA) {
-        kelvin = true;
-        lastKelvin = at;
+        marks.kelvin = true;
+        marks.lastKelvin = at;
+      } else if (c == '/' && at + 1 < size && bytes[at + 1] == '*') {
+        marks.blockComment = true;
       }
       ++at;
       continue;
@@ -88,18 +89,25 @@ SpelledBlocks::SpelledBlocks(std::string_view text) : SpelledBlocks(text.size())
 void SpelledBlocks::read(std::string_view text) {
   // Each reader's stretch ends on a block's bounds, so that no two write the same block.
   const std::size_t runs = textRuns(size_);
-  if (runs == 1) return readRuns(text, 0, size_, lastKelvin_, hasKelvin_);
-  std::vector<std::pair<bool, std::size_t>> kelvins(runs, {false, 0});
+  auto take = [&](const Marks& run) {
+    if (run.kelvin) {
+      hasKelvin_ = true;
+      lastKelvin_ = run.lastKelvin;
+    }
+    blockComment_ = blockComment_ || run.blockComment;
+  };
+  if (runs == 1) {
+    Marks marks;
+    readRuns(text, 0, size_, marks);
+    return take(marks);
+  }
+  std::vector<Marks> marks(runs);
   gatherRuns(runs, [&](std::size_t k) {
     const std::size_t begin = blocks_ * k / runs * kBlockBytes;
     const std::size_t end = std::min(size_, blocks_ * (k + 1) / runs * kBlockBytes);
-    readRuns(text, begin, end, kelvins[k].second, kelvins[k].first);
+    readRuns(text, begin, end, marks[k]);
   });
-  for (const auto& [seen, at] : kelvins)
-    if (seen) {
-      hasKelvin_ = true;
-      lastKelvin_ = at;
-    }
+  for (const Marks& run : marks) take(run);
 }
 
 std::shared_ptr<const SpelledBlocks> spelledBlocksOf(const parser::ParseResult& parse) {

@@ -44,6 +44,8 @@ class SpelledBlocks {
       if (holds(block, probe))
         visit(std::max(from, block * kBlockBytes), std::min(size_, (block + 1) * kBlockBytes));
   }
+  // Whether "/*", which may open a block comment, stands anywhere in the text.
+  bool mayHoldBlockComment() const { return blockComment_; }
   // Whether a Kelvin sign, which lower-cases to "k", stands at `from` or after it.
   bool kelvinFrom(std::size_t from) const { return hasKelvin_ && lastKelvin_ >= from; }
 
@@ -56,13 +58,19 @@ class SpelledBlocks {
   static Probe probeOfHash(std::uint32_t hash);
   bool holds(std::size_t block, const Probe& probe) const;
   // Reads the runs that begin in [begin, end) into their blocks, which no other reader writes.
-  void readRuns(std::string_view text, std::size_t begin, std::size_t end, std::size_t& lastKelvin, bool& kelvin);
+  struct Marks {
+    bool kelvin = false;
+    std::size_t lastKelvin = 0;
+    bool blockComment = false;
+  };
+  void readRuns(std::string_view text, std::size_t begin, std::size_t end, Marks& marks);
 
   std::size_t size_;
   std::size_t blocks_;
   std::vector<std::uint64_t> bits_;  // kWordsPerBlock per block
   bool hasKelvin_ = false;
   std::size_t lastKelvin_ = 0;
+  bool blockComment_ = false;
 };
 
 // The stretches of the parse's text, where they were kept with it (for a large document's text,

@@ -17,7 +17,6 @@
 #include "services/cache/parse_cache.h"
 #include "services/cursor/text_pieces.h"
 #include "services/cursor/word_places.h"
-#include "services/editor/large_document.h"
 #include "services/index/held_parse.h"
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
@@ -25,6 +24,7 @@
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/queries/parse_occurrences.h"
+#include "services/queries/words_spelled.h"
 #include "services/denotation/scopes/context_uses.h"
 #include "services/denotation/site/cursor_site.h"
 #include "services/denotation/scopes/known_libraries.h"
@@ -49,56 +49,7 @@ bool sameDeclaration(const Loc& a, const Loc& b) {
   return samePlace(a, b) && (a.name.line == 0 || b.name.line == 0 || a.name == b.name);
 }
 
-// Whether `word`, a word of the text, is written with the name whose key is `key`. Most words are
-// plain ASCII, compared without making their key.
-bool spells(std::string_view word, const std::string& key) {
-  bool ascii = true;
-  for (char c : word) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-  if (!ascii) return parser::nameKey(word) == key;
-  if (word.size() != key.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const char c = word[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != key[i]) return false;
-  }
-  return true;
-}
-
 bool designUnit(const ScopeRow& row) { return row.designUnit; }
-
-// A large document has its words' places kept with it, found once for every query; a smaller one
-// is read through for each, which takes less than making the table.
-constexpr char kWordPlaces = 0;  // tells the table apart among those kept with a text
-
-// Reads `code` through, calling `visit(begin, end)` for each word spelled with `key`, in text
-// order, until it returns false. Comments and strings are passed over.
-template <class Visit>
-void readWordsSpelled(std::string_view code, const std::string& key, Visit&& visit) {
-  forEachTextPiece(code, 0, [&](TextPiece piece, std::size_t begin, std::size_t end, bool) {
-    return piece != TextPiece::Word || !spells(code.substr(begin, end - begin), key) || visit(begin, end);
-  });
-}
-
-// Calls `visit(begin, end)` for each word of the text spelled with `key`, in text order.
-template <class Visit>
-void forEachWordSpelled(const RequestText& text, const std::string& key, ReferenceWork& work, Visit&& visit) {
-  const std::string_view code = text;
-  if (code.size() <= kLargeDocumentBytes || code.size() > UINT32_MAX) {
-    work.read += code.size();
-    readWordsSpelled(code, key, [&](std::size_t begin, std::size_t end) {
-      visit(begin, end);
-      return true;
-    });
-    return;
-  }
-  auto places = std::static_pointer_cast<const WordPlaces>(text.derived(&kWordPlaces, [&] {
-    work.read += code.size();
-    return std::make_shared<const WordPlaces>(code);
-  }));
-  places->forEachCandidate(key, [&](std::size_t begin) {
-    const std::size_t end = wordEndFrom(code, begin);
-    if (spells(code.substr(begin, end - begin), key)) visit(begin, end);
-  });
-}
 
 // Whether the word at `begin`..`end` of the text, on line `lineNumber` (from 1) after `before`, is
 // the declaration's own name. Where its name's place is not known, any word of its line is.
@@ -139,7 +90,7 @@ std::shared_ptr<const SpelledWords> wordsDenoting(const QueryContext& ide, const
   return spelledWordsOf(*parse, formalsOnly ? key + " =>" : key, tables.index, tables.scopes, [&] {
     std::vector<std::pair<std::size_t, std::size_t>> spelled;
     const std::string_view code = text;
-    forEachWordSpelled(text, key, work, [&](std::size_t begin, std::size_t end) {
+    forEachWordSpelled(text, parse.get(), key, work.read, [&](std::size_t begin, std::size_t end) {
       if (!formalsOnly || followedByArrow(code, end)) spelled.emplace_back(begin, end);
     });
     work.spelled += spelled.size();
