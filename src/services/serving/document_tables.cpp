@@ -362,9 +362,9 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
     ++preparing_[uri];
   }
   // Off the lint's thread, so that its findings go out at once: a request that comes meanwhile
-  // waits for what it reads (each table is made once), rather than making it again. The rows,
-  // which only the references and the tables read, are made beside the rest, as each of the two
-  // takes about as long for a large text. Counted until it lets go of the parse, which the
+  // waits for what it reads (each table is made once), rather than making it again. Its scope
+  // rows are made once, by its join: the references wait for that, and read them from the tables.
+  // Counted until it lets go of the parse, which the
   // document's next large text is parsed after: the thread holds the lint's own hold of it, and
   // gives it back unless a newer text overtook this one, so that an overtaken parse is gone before
   // the next one begins.
@@ -380,16 +380,7 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
         // First and alone, as every request reads them first: the rest would slow them down.
         keptBlockComments(*held);
         claimed->makeUses();
-        PooledStackThread rows([&parsed] {
-          try {
-            keepOpenTextRows(*parsed);
-          } catch (...) {
-            // Then made by the first request that reads them.
-          }
-        });
-        // Given up, should what follows throw, before the rows' thread is joined: it may wait for them.
-        const std::shared_ptr<UnitPartSymbols> parts = std::move(claimed);
-        parts->make();
+        claimed->make();
       } catch (...) {
         // Likewise.
       }
