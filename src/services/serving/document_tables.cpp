@@ -104,7 +104,7 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
   }
   // Parsed without the lock: other requests meanwhile look at their own documents. A large text's
   // rows wait for its lint.
-  for (const auto& [uri, before] : stale) {
+  for (auto& [uri, before] : stale) {
     const std::shared_ptr<const std::string>& text = documents.at(*uri);
     if (text->size() <= kLargeDocumentBytes) {
       current.emplace(*uri, looked(project, *uri, text, before ? &before->place : nullptr));
@@ -112,6 +112,16 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
     }
     Document unparsed = lookedUnparsed(project, *uri, text, before ? &*before : nullptr);
     if (requestedRows && *uri == requested && !unparsed.settled) {
+      // Parsed as its lint parses it, once the parse of the text before has left the tables: this
+      // request holds none of it meanwhile, so that two parses of the large text are never held.
+      unparsed.parse.reset();
+      before.reset();
+      // Its lint shares that parse, which is the file's latest already.
+      if (ParseResultPtr parse = parseLargeForRequest(project, *uri, unparsed.place.key, text);
+          parse && parse->succeeded() && parse->text && *parse->text == *text) {
+        current.emplace(*uri, Document{unparsed.place, text, std::move(parse), true, std::nullopt});
+        continue;
+      }
       Document parsed = looked(project, *uri, text, &unparsed.place);
       if (parsed.settled) {
         current.emplace(*uri, std::move(parsed));

@@ -234,6 +234,28 @@ TEST_F(LargeDocument, ARequestForTheDocumentsOwnRowsGetsThoseOfItsTextAsItStands
   EXPECT_EQ(earlierHeld.size(), 2u) << "the request parsed the text again";
 }
 
+// A request for the rows of a large document's new text that comes before its lint parses the
+// text as the lint would, once the text before has let go of its parse: never beside it, and once.
+TEST_F(LargeDocument, ARequestForTheRowsOfANewTextParsesItNotBesideTheOneBefore) {
+  DocumentTexts documents{{"big.vhd", largePackage("first")}};
+  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  tables.prepareLarge("big.vhd", documents["big.vhd"], parse);
+  tables.join(project, "big.vhd", documents["big.vhd"], parse);
+  parse.reset();
+  tables.of(project, documents, {}, "big.vhd");
+
+  documents["big.vhd"] = largePackage("second");
+  std::optional<RequestText> text;
+  auto own = tables.of(project, documents, {}, "big.vhd", &text, true);
+  EXPECT_EQ(own->scopes->declarationTable.rowsWithKey("second").size(), 1u);
+  EXPECT_TRUE(own->scopes->declarationTable.rowsWithKey("first").empty());
+  ASSERT_EQ(earlierHeld.size(), 2u) << "the text was not parsed once";
+  EXPECT_FALSE(earlierHeld[1]) << "the first text's parse was held while the second was parsed";
+  ParseResultPtr linted = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  EXPECT_EQ(earlierHeld.size(), 2u) << "the lint parsed the text again";
+  EXPECT_EQ(&text->str(), linted->text.get());
+}
+
 // An open large document's parse stays while the document is open, however small the caches'
 // budget, also once a request has made tables from a view of the documents from before it was
 // opened: no request parses it again, and its rows come back to the tables; closed, it goes.
