@@ -118,7 +118,7 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
       before.reset();
       // Its lint shares that parse, which is the file's latest already.
       if (ParseResultPtr parse = parseLargeForRequest(project, *uri, unparsed.place.key, text);
-          parse && parse->succeeded() && parse->text && *parse->text == *text) {
+          parse && parse->succeeded() && parse->text && (parse->text == text || *parse->text == *text)) {
         current.emplace(*uri, Document{unparsed.place, text, std::move(parse), true, std::nullopt});
         continue;
       }
