@@ -565,11 +565,11 @@ class Denoter {
     const bool onBody = parse && parse->succeeded() && (onPackageBodyName(*parse, site_) || (own && own->packageBody));
     bool bodies = false;
     ScopeRowFilter keep = resolved ? (onBody ? &designUnit : &unitNotPackageBody) : (onBody ? nullptr : &notPackageBody);
-    out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations, keep,
+    out_.elsewhere = openTextLocations(scopes, site_.key, parse, &ScopeFileRows::declarations, keep,
                                        &bodies);
     // A body whose package the project does not hold is better than nothing.
     if (out_.elsewhere.empty() && bodies)
-      out_.elsewhere = openTextLocations(scopes.declarationTable, site_.key, parse, &ScopeFileRows::declarations,
+      out_.elsewhere = openTextLocations(scopes, site_.key, parse, &ScopeFileRows::declarations,
                                          resolved ? &designUnit : nullptr);
     // Of a unit that several files declare, the copy of the requested file first.
     if (resolved) {

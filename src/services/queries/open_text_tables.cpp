@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/denotation/scopes/scope_locations.h"
 #include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
 #include "services/queries/entity_snippets.h"
@@ -63,6 +64,7 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     return made_;
   Database index = *made_->index;
   ScopeTables scopes = *made_->scopes;
+  auto textParses = std::move(scopes.textParses);
   TablesChange change = made_->change ? *made_->change : TablesChange::none(TablesIdentity{made_->index, made_->scopes});
   bool changed = false;
   bool sameSnippets = true;
@@ -80,10 +82,18 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
     FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
     scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
+    // The rows its queries read from now on: made from it under its own name, they are those it
+    // would make again for itself.
+    textParses.erase(key);
+    if (key == file->parse->fileName) {
+      textParses.emplace(key, file->parse);
+      letGoOpenTextRows(*file->parse);
+    }
     sameSnippets = sameSnippets && fileEntitySnippets(index, key) == before;
     applied_[key] = file->parse;
   }
   if (!changed) return made_;
+  scopes.textParses = std::move(textParses);
   auto madeIndex = std::make_shared<const Database>(std::move(index));
   std::shared_ptr<const Database> snippetIndex = sameSnippets ? made_->snippetIndex : madeIndex;
   made_ = std::make_shared<const QueryTables>(

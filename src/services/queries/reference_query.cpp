@@ -694,7 +694,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
   if (!line) return {};
   const std::string key = parser::nameKey(identifierAt(*line, requestCursorIn(request, *line).offset));
   if (key.empty()) return {};
-  std::vector<Loc> recorded = openTextLocations(scopes.referenceTable, key, parse, &ScopeFileRows::references);
+  std::vector<Loc> recorded = openTextLocations(scopes, key, parse, &ScopeFileRows::references);
   bool aliased = false;
   auto declaration = occurrenceDenotation(ide, scopes, index, request, parse, &aliased);
   if (!declaration || !parse || !parse->succeeded()) {
@@ -709,7 +709,7 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
   // Other files name a design unit or a package's declaration: a unit where the scope tables record
   // its instantiations and use clauses, a package's declaration wherever the package is used.
   const std::vector<Loc> units =
-      openTextLocations(scopes.declarationTable, key, parse, &ScopeFileRows::declarations, &designUnit);
+      openTextLocations(scopes, key, parse, &ScopeFileRows::declarations, &designUnit);
   if (std::any_of(units.begin(), units.end(), [&](const Loc& unit) { return samePlace(unit, *declaration); })) {
     // Another file's recorded places stand where they were; the text's own uses where its first
     // recorded place stood, else after the others.

@@ -109,7 +109,7 @@ ScopeTables buildScopeTables(const ScopeConfig& config, const ScopeTables& previ
                          const parser::ParseResult& parsed, FileRankPtr rank) {
   ScopeFileRows rows = scopeFileRows(config, path, parsed);
   return {previous.declarationTable.withRows(std::move(rows.declarations), rank),
-          previous.referenceTable.withRows(std::move(rows.references), rank)};
+          previous.referenceTable.withRows(std::move(rows.references), rank), {}};
 }
 
 ScopeTables buildStartupScopeTables(const ScopeConfig& config, const ScopeTables& previous,
@@ -129,11 +129,11 @@ ScopeTables buildStartupScopeTables(const ScopeConfig& config, const ScopeTables
   auto [declarations, references] =
       buildTogether([&] { return previous.declarationTable.withRuns(std::move(declarationRuns), threads, ranks); },
                     [&] { return previous.referenceTable.withRuns(std::move(referenceRuns), threads, ranks); });
-  return {std::move(declarations), std::move(references)};
+  return {std::move(declarations), std::move(references), {}};
 }
 
 ScopeTables scopeDeleteFile(const std::string& path, const ScopeTables& data) {
-  return {data.declarationTable.withoutFile(path), data.referenceTable.withoutFile(path)};
+  return {data.declarationTable.withoutFile(path), data.referenceTable.withoutFile(path), {}};
 }
 
 }  // namespace corvane::services

@@ -7,10 +7,16 @@
 // start line and where the name stands.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "services/index/keyed_table.h"
 #include "services/symbols/name_place.h"
+
+namespace corvane::parser {
+struct ParseResult;
+}
 
 namespace corvane::services {
 
@@ -32,6 +38,10 @@ using ScopeTable = KeyedTable<std::string, ScopeRow>;
 struct ScopeTables {
   ScopeTable declarationTable;
   ScopeTable referenceTable;
+  // By file: the parse of the editor's text that all of the file's rows were made from, where the
+  // editor's queries made them so (OpenTextTables); a query about that very parse reads them as
+  // they stand, rather than making them again from it. Tables made from others record none.
+  std::map<std::string, std::weak_ptr<const parser::ParseResult>> textParses;
 };
 
 // Which kinds of constructs give rows, in this order.

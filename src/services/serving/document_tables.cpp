@@ -104,7 +104,7 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
   }
   // Parsed without the lock: other requests meanwhile look at their own documents. A large text's
   // rows wait for its lint.
-  for (const auto& [uri, before] : stale) {
+  for (auto& [uri, before] : stale) {
     const std::shared_ptr<const std::string>& text = documents.at(*uri);
     if (text->size() <= kLargeDocumentBytes) {
       current.emplace(*uri, looked(project, *uri, text, before ? &before->place : nullptr));
@@ -112,6 +112,16 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
     }
     Document unparsed = lookedUnparsed(project, *uri, text, before ? &*before : nullptr);
     if (requestedRows && *uri == requested && !unparsed.settled) {
+      // Parsed as its lint parses it, once the parse of the text before has left the tables: this
+      // request holds none of it meanwhile, so that two parses of the large text are never held.
+      unparsed.parse.reset();
+      before.reset();
+      // Its lint shares that parse, which is the file's latest already.
+      if (ParseResultPtr parse = parseLargeForRequest(project, *uri, unparsed.place.key, text);
+          parse && parse->succeeded() && parse->text && (parse->text == text || *parse->text == *text)) {
+        current.emplace(*uri, Document{unparsed.place, text, std::move(parse), true, std::nullopt});
+        continue;
+      }
       Document parsed = looked(project, *uri, text, &unparsed.place);
       // Its lint's parse, waited for however long it takes: tables without the text's rows would
       // answer for none of its units, where the request reads that very parse.
@@ -368,9 +378,9 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
     ++preparing_[uri];
   }
   // Off the lint's thread, so that its findings go out at once: a request that comes meanwhile
-  // waits for what it reads (each table is made once), rather than making it again. The rows,
-  // which only the references and the tables read, are made beside the rest, as each of the two
-  // takes about as long for a large text. Counted until it lets go of the parse, which the
+  // waits for what it reads (each table is made once), rather than making it again. Its scope
+  // rows are made once, by its join: the references wait for that, and read them from the tables.
+  // Counted until it lets go of the parse, which the
   // document's next large text is parsed after: the thread holds the lint's own hold of it, and
   // gives it back unless a newer text overtook this one, so that an overtaken parse is gone before
   // the next one begins.
@@ -386,16 +396,7 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
         // First and alone, as every request reads them first: the rest would slow them down.
         keptBlockComments(*held);
         claimed->makeUses();
-        PooledStackThread rows([&parsed] {
-          try {
-            keepOpenTextRows(*parsed);
-          } catch (...) {
-            // Then made by the first request that reads them.
-          }
-        });
-        // Given up, should what follows throw, before the rows' thread is joined: it may wait for them.
-        const std::shared_ptr<UnitPartSymbols> parts = std::move(claimed);
-        parts->make();
+        claimed->make();
       } catch (...) {
         // Likewise.
       }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "services/denotation/scopes/scope_locations.h"
 #include "services/model_tables.h"
 #include "services/project/library_patterns.h"
 #include "parser/design_file.h"
@@ -52,6 +53,50 @@ TEST(OpenTextTables, OpenFilesRowsComeFromTheirParsesAndOnlyChangedOnesAreRemade
   auto closed = tables.tablesWith(files);
   EXPECT_EQ(closed->index, project->index.load());
   EXPECT_EQ(closed->scopes, project->scopes.load());
+}
+
+// Where a query's parse is the one whose rows the tables hold for its file, the tables' rows are
+// read as they stand; any other parse of the file (an earlier or later text, one named otherwise)
+// still answers with its own rows in their place.
+TEST(OpenTextTables, AQueryReadsTheTablesRowsOnlyOfTheParseTheyWereMadeFrom) {
+  auto project = model();
+  OpenTextTables tables(project);
+  const ParseResultPtr twoDown = parsed("top.vhd", std::string("\n\n") + kTop);
+  const ParseResultPtr fourDown = parsed("top.vhd", std::string("\n\n\n\n") + kTop);
+  const ParseResultPtr renamed = parsed("./top.vhd", std::string("\n\n\n\n") + kTop);
+  auto first = tables.tablesWith({{"top.vhd", {"work", twoDown}}});
+  auto second = tables.tablesWith({{"top.vhd", {"work", fourDown}}});
+  auto misnamed = OpenTextTables(project).tablesWith({{"top.vhd", {"work", renamed}}});
+  auto closed = tables.tablesWith({});
+  struct Case {
+    const char* what;
+    std::shared_ptr<const QueryTables> over;
+    ParseResultPtr parse;
+    Rows references;  // of `leaf`
+    Rows declarations;  // of `top`
+  };
+  const std::vector<Case> cases = {
+      {"its own tables", first, twoDown, {"top.vhd:5"}, {"top.vhd:3"}},
+      {"tables made since", second, twoDown, {"top.vhd:5"}, {"top.vhd:3"}},
+      {"tables made since, the newer parse", second, fourDown, {"top.vhd:7"}, {"top.vhd:5"}},
+      {"earlier tables", first, fourDown, {"top.vhd:7"}, {"top.vhd:5"}},
+      {"the disk's tables", closed, fourDown, {"top.vhd:7"}, {"top.vhd:5"}},
+      {"none: the disk's rows", closed, nullptr, {"top.vhd:3"}, {"top.vhd:1"}},
+      {"a parse named otherwise", misnamed, renamed, {"top.vhd:7", "./top.vhd:7"}, {"top.vhd:5", "./top.vhd:5"}},
+  };
+  auto places = [](const std::vector<Loc>& locations) {
+    Rows out;
+    for (const Loc& location : locations) out.push_back(location.locFName + ":" + std::to_string(location.locLine));
+    return out;
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(places(openTextLocations(*c.over->scopes, "leaf", c.parse, &ScopeFileRows::references)), c.references)
+        << c.what;
+    EXPECT_EQ(places(openTextLocations(*c.over->scopes, "top", c.parse, &ScopeFileRows::declarations)), c.declarations)
+        << c.what;
+  }
+  EXPECT_EQ(first->scopes->textParses.at("top.vhd").lock(), twoDown);
+  EXPECT_TRUE(closed->scopes->textParses.empty());
 }
 
 // A file that two libraries list belongs to both, whether its rows come from the editor's text or

@@ -64,6 +64,14 @@ struct LargeDocument : ::testing::Test {
   testing::TempDir dir;
   ServedProject project;
   DocumentTables tables{project.model, pathOfName};
+  // The document's text parsed by its lint and joined to the tables, its parse held by them alone.
+  void lintAndJoin(const DocumentTexts& documents) {
+    const auto& text = documents.at("big.vhd");
+    ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), text);
+    tables.prepareLarge("big.vhd", text, parse);
+    tables.join(project, "big.vhd", text, std::move(parse));
+  }
+
   std::weak_ptr<const parser::ParseResult> earlier;
   std::vector<bool> earlierHeld;  // one per parse
 };
@@ -214,10 +222,7 @@ TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
 // another request is answered from the tables as they stood.
 TEST_F(LargeDocument, ARequestForTheDocumentsOwnRowsGetsThoseOfItsTextAsItStands) {
   DocumentTexts documents{{"big.vhd", largePackage("first")}};
-  ParseResultPtr parse = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
-  tables.prepareLarge("big.vhd", documents["big.vhd"], parse);
-  tables.join(project, "big.vhd", documents["big.vhd"], parse);
-  parse.reset();
+  lintAndJoin(documents);
   // The next text, parsed by its lint, not joined yet: its last constant is named apart.
   documents["big.vhd"] = largePackage("second");
   ParseResultPtr second = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
@@ -232,6 +237,25 @@ TEST_F(LargeDocument, ARequestForTheDocumentsOwnRowsGetsThoseOfItsTextAsItStands
   EXPECT_EQ(rowsOf(*own, "second"), 1u) << "the tables hold no rows of the text as it stands";
   EXPECT_EQ(rowsOf(*own, "first"), 0u);
   EXPECT_EQ(earlierHeld.size(), 2u) << "the request parsed the text again";
+}
+
+// A request for the rows of a large document's new text that comes before its lint parses the
+// text as the lint would, once the text before has let go of its parse: never beside it, and once.
+TEST_F(LargeDocument, ARequestForTheRowsOfANewTextParsesItNotBesideTheOneBefore) {
+  DocumentTexts documents{{"big.vhd", largePackage("first")}};
+  lintAndJoin(documents);
+  tables.of(project, documents, {}, "big.vhd");
+
+  documents["big.vhd"] = largePackage("second");
+  std::optional<RequestText> text;
+  auto own = tables.of(project, documents, {}, "big.vhd", &text, true);
+  EXPECT_EQ(own->scopes->declarationTable.rowsWithKey("second").size(), 1u);
+  EXPECT_TRUE(own->scopes->declarationTable.rowsWithKey("first").empty());
+  ASSERT_EQ(earlierHeld.size(), 2u) << "the text was not parsed once";
+  EXPECT_FALSE(earlierHeld[1]) << "the first text's parse was held while the second was parsed";
+  ParseResultPtr linted = tables.parseLarge(project, "big.vhd", *pathOfName("big.vhd"), documents["big.vhd"]);
+  EXPECT_EQ(earlierHeld.size(), 2u) << "the lint parsed the text again";
+  EXPECT_EQ(&text->str(), linted->text.get());
 }
 
 // An open large document's parse stays while the document is open, however small the caches'

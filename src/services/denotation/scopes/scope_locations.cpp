@@ -53,8 +53,9 @@ std::vector<OpenTextRows::Row> rowsInKeyOrder(std::vector<ScopeTableRow>& rows, 
   return kept;
 }
 
+const char kRowsOfText = 0;  // tells this table apart among those kept with a parse
+
 std::shared_ptr<const OpenTextRows> openTextRows(const parser::ParseResult& parse) {
-  static const char kRowsOfText = 0;  // tells this table apart among those kept with a parse
   return std::static_pointer_cast<const OpenTextRows>(parse.derived(&kRowsOfText, [&] {
     ScopeFileRows rows = scopeFileRows(defaultScopeConfig, parse.fileName, parse);
     OpenTextRows kept;
@@ -65,11 +66,12 @@ std::shared_ptr<const OpenTextRows> openTextRows(const parser::ParseResult& pars
   }));
 }
 
+// With no `open` rows, the table's rows as they stand.
 std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::string& key, std::string_view openFile,
-                                        const OpenTextRows& open, const std::vector<OpenTextRows::Row>& openRows,
+                                        const OpenTextRows* open, const std::vector<OpenTextRows::Row>* openRows,
                                         ScopeRowFilter keep, bool* dropped) {
   std::vector<Loc> locations;
-  bool opened = false;
+  bool opened = open == nullptr;
   auto kept = [&](const ScopeRow& row) {
     if (keep == nullptr || keep(row)) return true;
     if (dropped) *dropped = true;
@@ -77,14 +79,14 @@ std::vector<Loc> scopeLocationsOverText(const ScopeTable& table, const std::stri
   };
   auto addOpenRows = [&] {
     opened = true;
-    auto from = std::partition_point(openRows.begin(), openRows.end(),
-                                     [&](const OpenTextRows::Row& row) { return open.keyOf(row) < key; });
-    for (auto row = from; row != openRows.end() && open.keyOf(*row) == key; ++row)
+    auto from = std::partition_point(openRows->begin(), openRows->end(),
+                                     [&](const OpenTextRows::Row& row) { return open->keyOf(row) < key; });
+    for (auto row = from; row != openRows->end() && open->keyOf(*row) == key; ++row)
       if (kept(row->value)) locations.push_back(Loc{std::string(openFile), row->value.startLine, row->value.name});
   };
   for (const ScopeTable::TableRow* row : table.rowsWithKey(key)) {
     if (!kept(row->rowValue)) continue;
-    if (row->rowFile != openFile) {
+    if (!open || row->rowFile != openFile) {
       locations.push_back(Loc{row->rowFile, row->rowValue.startLine, row->rowValue.name});
     } else if (!opened) {
       addOpenRows();
@@ -101,6 +103,8 @@ void keepOpenTextRows(const parser::ParseResult& parse) {
   if (parse.succeeded()) openTextRows(parse);
 }
 
+void letGoOpenTextRows(const parser::ParseResult& parse) { parse.releaseDerived(&kRowsOfText); }
+
 std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
                                    std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep,
                                    bool* dropped) {
@@ -110,8 +114,20 @@ std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& k
   const std::string_view openFile = rows ? std::string_view(parse->fileName) : std::string_view();
   const OpenTextRows& open = rows ? *rows : kNone;
   const bool declarations = part == &ScopeFileRows::declarations;
-  return scopeLocationsOverText(table, key, openFile, open, declarations ? open.declarations : open.references, keep,
-                                dropped);
+  return scopeLocationsOverText(table, key, openFile, &open, declarations ? &open.declarations : &open.references,
+                                keep, dropped);
+}
+
+std::vector<Loc> openTextLocations(const ScopeTables& scopes, const std::string& key, const ParseResultPtr& parse,
+                                   std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep,
+                                   bool* dropped) {
+  const ScopeTable& table = part == &ScopeFileRows::declarations ? scopes.declarationTable : scopes.referenceTable;
+  if (parse) {
+    auto made = scopes.textParses.find(parse->fileName);
+    if (made != scopes.textParses.end() && made->second.lock() == parse)
+      return scopeLocationsOverText(table, key, {}, nullptr, nullptr, keep, dropped);
+  }
+  return openTextLocations(table, key, parse, part, keep, dropped);
 }
 
 void dropRepeatedLocations(std::vector<Loc>& locations) {

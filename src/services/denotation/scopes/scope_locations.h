@@ -23,8 +23,15 @@ std::vector<Loc> scopeLocations(const ScopeTable& table, const std::string& key)
 using ScopeRowFilter = bool (*)(const ScopeRow&);
 // Makes the rows of the parse's text that openTextLocations reads, and keeps them with the parse.
 void keepOpenTextRows(const parser::ParseResult& parse);
+// Lets go of what keepOpenTextRows kept: tables that hold the parse's rows are read instead.
+void letGoOpenTextRows(const parser::ParseResult& parse);
 
 std::vector<Loc> openTextLocations(const ScopeTable& table, const std::string& key, const ParseResultPtr& parse,
+                                   std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep = nullptr,
+                                   bool* dropped = nullptr);
+// The same from the table of `scopes` that holds `part`; where `scopes` hold the rows of that very
+// parse (ScopeTables::textParses), the table's rows as they stand, which are the same.
+std::vector<Loc> openTextLocations(const ScopeTables& scopes, const std::string& key, const ParseResultPtr& parse,
                                    std::vector<ScopeTableRow> ScopeFileRows::*part, ScopeRowFilter keep = nullptr,
                                    bool* dropped = nullptr);
 
