@@ -123,12 +123,6 @@ std::map<std::string, DocumentTables::Document> DocumentTables::lookedAt(const S
         continue;
       }
       Document parsed = looked(project, *uri, text, &unparsed.place);
-      // Its lint's parse, waited for however long it takes: tables without the text's rows would
-      // answer for none of its units, where the request reads that very parse.
-      if (!parsed.settled && unparsed.place.library)
-        if (ParseResultPtr parse = parseLargeForRequest(project, *uri, unparsed.place.key, text);
-            parse && parse->succeeded() && parse->text && *parse->text == *text)
-          parsed = looked(project, *uri, text, &unparsed.place, std::move(parse));
       if (parsed.settled) {
         current.emplace(*uri, std::move(parsed));
         continue;
