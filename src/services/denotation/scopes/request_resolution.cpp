@@ -680,6 +680,12 @@ void UnitSightsKept::keepResolution(const UnitSight& sight, std::vector<const vo
   kept->resolutions.push_front(Resolved{std::move(surroundings), std::move(resolved), {}});
 }
 
+const NameLookup& UnitSightsKept::packageNames(const Database& index, const UnitKey& package) {
+  std::unique_ptr<const NameLookup>& names = packageNames_[{&index, package}];
+  if (!names) names = std::make_unique<const PackageNames>(index, package);
+  return *names;
+}
+
 std::unordered_map<std::string, std::vector<VisibleEntry>>* UnitSightsKept::foundOn(const VisibleSymbols& visible) {
   if (lastFound_ && &lastFound_->resolved->visibleSymbols == &visible) return &lastFound_->found;
   for (Kept& each : sights_)

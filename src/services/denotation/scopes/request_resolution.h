@@ -130,6 +130,9 @@ class UnitSightsKept {
   // The signatures written for the run of symbols of the tables that outlive it (a package's, a
   // part's kept with its parse), by symbol.
   std::unordered_map<const Symbol*, std::string>& signatures() { return signatures_; }
+  // The names that `package` of `index` sees as its own declarations do (its own, then those its
+  // context clauses open), made once for the run.
+  const NameLookup& packageNames(const Database& index, const UnitKey& package);
 
  private:
   struct Resolved {
@@ -150,6 +153,7 @@ class UnitSightsKept {
   static constexpr std::size_t kResolutions = 8;
   std::deque<Kept> sights_;  // the latest first
   std::unordered_map<const Symbol*, std::string> signatures_;
+  std::map<std::pair<const Database*, UnitKey>, std::unique_ptr<const NameLookup>> packageNames_;
   Resolved* lastFound_ = nullptr;  // the one `foundOn` answered last
   UnitSightsKept* outer_;
 };
