@@ -1,7 +1,7 @@
-// CPU per word resolved as references resolve the words of a file: every name of each file of a
-// project, in text order, in runs of neighbouring words that keep what their units see, each
-// through `occurrenceDenotation`. Prints the words, the CPU they took and a digest of the answers,
-// which two builds must agree on; `--answers FILE` writes each answer, for finding where they differ.
+// CPU per word resolved as the work ahead resolves the words of a file: every name of each file
+// of a project, in text order, the words of a file keeping what their units see, each through
+// `occurrenceDenotation`. Prints the words, the CPU they took and a digest of the answers, which
+// two builds must agree on; `--answers FILE` writes each answer, for finding where they differ.
 //
 // Usage: CORVANE_BENCH_PROJECT=DIR word_denotations_bench [--every N] [--threads T] [--answers FILE]
 // Every Nth file of the project is resolved (all by default), on T threads (1 by default).
@@ -30,9 +30,6 @@ namespace {
 
 using namespace corvane;
 using namespace corvane::services;
-
-// As references resolve them: runs of this many neighbouring words.
-constexpr std::size_t kWordsPerRun = 256;
 
 double processCpuSeconds() {
   timespec now{};
@@ -101,13 +98,11 @@ int main(int argc, char** argv) {
     const std::vector<std::size_t> names = namesOf(file.text);
     words += names.size();
     answers[f].reserve(names.size());
-    for (std::size_t run = 0; run < names.size(); run += kWordsPerRun) {
-      const UnitSightsKept units;
-      const ImplicitOperationsKept implicit;
-      for (std::size_t i = run; i < std::min(names.size(), run + kWordsPerRun); ++i)
-        answers[f].push_back(answerText(
-            occurrenceDenotation(ide, *scopes, *index, occurrenceAt(file.path, file.text, names[i]), file.parse)));
-    }
+    const UnitSightsKept units;
+    const ImplicitOperationsKept implicit;
+    for (const std::size_t name : names)
+      answers[f].push_back(answerText(
+          occurrenceDenotation(ide, *scopes, *index, occurrenceAt(file.path, file.text, name), file.parse)));
   });
   const double cpu = processCpuSeconds() - start;
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <optional>
 
 #include "services/cursor/entity_items.h"
@@ -19,8 +21,21 @@ struct Cursor {
   // The start of the last item of a list begun at or before the cursor, as far as the walk went:
   // an item begins with a token, so no comment or literal is open there.
   mutable std::size_t codeFrom = 0;
+  // The offsets around `offset`, from `from` up to `to`, that every test of the walk so far answers
+  // alike: the walk finds the same chain for each of them.
+  mutable std::size_t from = 0;
+  mutable std::size_t to = SIZE_MAX;
 
-  bool in(const SourceSpan& span) const { return span.start.offset <= offset && offset < span.end.offset; }
+  // Whether `offset` stands before `at`, noted among the tests.
+  bool before(std::size_t at) const {
+    if (offset < at) {
+      to = std::min(to, at);
+      return true;
+    }
+    from = std::max(from, at);
+    return false;
+  }
+  bool in(const SourceSpan& span) const { return !before(span.start.offset) && before(span.end.offset); }
 
   template <class T>
   bool in(const Spanned<T>& info) const {
@@ -44,8 +59,17 @@ struct Cursor {
   }
   template <class T>
   const Spanned<T>* lastBegunOf(List<Spanned<T>> items) const {
-    auto after = std::upper_bound(items.begin(), items.end(), offset,
-                                  [](std::size_t at, const Spanned<T>& item) { return at < item.start.offset; });
+    // The search of `std::upper_bound`, each comparison noted among the tests.
+    auto after = items.begin();
+    for (auto count = items.end() - items.begin(); count > 0;) {
+      const auto half = count / 2;
+      if (before((after + half)->start.offset)) {
+        count = half;
+      } else {
+        after += half + 1;
+        count -= half + 1;
+      }
+    }
     if (after == items.begin()) return nullptr;
     codeFrom = std::max<std::size_t>(codeFrom, (after - 1)->start.offset);
     return &*(after - 1);
@@ -393,7 +417,7 @@ std::shared_ptr<const UnitPartLocation> unitPartAt(const Cursor& c, const Top& t
 }  // namespace
 
 FileContext contextAt(std::size_t offset, const parser::ParseResult& parse, const Spanned<Top>** item,
-                      std::size_t* codeFrom) {
+                      std::size_t* codeFrom, std::pair<std::size_t, std::size_t>* holdsFor) {
   const DesignFile& file = parse.designFile;
   const Cursor c{offset, parse};
   FileContext context{file, nullptr};
@@ -403,6 +427,7 @@ FileContext contextAt(std::size_t offset, const parser::ParseResult& parse, cons
   if (found) context.inner = unitPartAt(c, found->value);
   if (item) *item = found;
   if (codeFrom) *codeFrom = c.codeFrom;
+  if (holdsFor) *holdsFor = {c.from, c.to};
   return context;
 }
 

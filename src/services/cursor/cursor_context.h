@@ -7,6 +7,7 @@
 // text included, gives an absent location at that level.
 
 #include <cstddef>
+#include <utility>
 
 #include "parser/parse_result.h"
 #include "services/cursor/cursor_locations.h"
@@ -18,7 +19,11 @@ namespace corvane::services {
 // (null: none does). `codeFrom`, when given, receives a place at or before the position where no
 // comment or literal is open: the start of the last item the walk met begun at or before it (0:
 // none), from which the text around the cursor can be read without the whole text's block comments.
+// `holdsFor`, when given, receives the offsets around the position, from the first up to the
+// second, at which the same chain (and item, and place `codeFrom`) is found: the next words of a
+// run there need no descent of their own.
 FileContext contextAt(std::size_t offset, const parser::ParseResult& parse,
-                      const syntax::Spanned<syntax::Top>** item = nullptr, std::size_t* codeFrom = nullptr);
+                      const syntax::Spanned<syntax::Top>** item = nullptr, std::size_t* codeFrom = nullptr,
+                      std::pair<std::size_t, std::size_t>* holdsFor = nullptr);
 
 }  // namespace corvane::services

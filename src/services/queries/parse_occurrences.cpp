@@ -21,8 +21,6 @@
 namespace corvane::services {
 namespace {
 
-// The words that the sights kept for neighbouring words serve.
-constexpr std::size_t kWordsPerRun = 256;
 // The words resolved between two calls of `between`: how long work ahead runs (a fraction of a
 // millisecond) before it looks for requests to step aside for.
 constexpr std::size_t kWordsPerLook = 32;
@@ -143,22 +141,21 @@ bool resolveInto(Found& found, const QueryContext& ide, const Database& index, c
                  const ParseResultPtr& parse, const std::string& file, const std::vector<uint32_t>& spelled,
                  const std::function<bool()>& between) {
   const RequestText text(parse->text, std::shared_ptr<const text::LineIndex>(parse, &parse->lines()));
-  for (std::size_t run = 0; run < spelled.size(); run += kWordsPerRun) {
-    // Neighbouring words mostly stand in one unit and see alike, as a references request's runs.
-    const UnitSightsKept units;
-    const ImplicitOperationsKept implicit;
-    for (std::size_t i = run; i < std::min(spelled.size(), run + kWordsPerRun); ++i) {
-      if ((i - run) % kWordsPerLook == 0 && !between()) return false;
-      bool byTypes = false;
-      std::optional<Loc> denotation =
-          occurrenceDenotation(ide, scopes, index, occurrenceAt(file, text, spelled[i]), parse, nullptr, &byTypes);
-      const std::string_view code = text;
-      if (byTypes || afterPrefix(code, spelled[i])) {
-        found.chosenByTypes.push_back(
-            WordPlaces::hashOfWord(code.substr(spelled[i], wordEndFrom(code, spelled[i]) - spelled[i])));
-      }
-      if (denotation) found.add(spelled[i], std::move(*denotation));
+  // Neighbouring words mostly stand in one unit and see alike: what they see is kept for all the
+  // words, stepping aside for requests between them making none of it again.
+  const UnitSightsKept units;
+  const ImplicitOperationsKept implicit;
+  for (std::size_t i = 0; i < spelled.size(); ++i) {
+    if (i % kWordsPerLook == 0 && !between()) return false;
+    bool byTypes = false;
+    std::optional<Loc> denotation =
+        occurrenceDenotation(ide, scopes, index, occurrenceAt(file, text, spelled[i]), parse, nullptr, &byTypes);
+    const std::string_view code = text;
+    if (byTypes || afterPrefix(code, spelled[i])) {
+      found.chosenByTypes.push_back(
+          WordPlaces::hashOfWord(code.substr(spelled[i], wordEndFrom(code, spelled[i]) - spelled[i])));
     }
+    if (denotation) found.add(spelled[i], std::move(*denotation));
   }
   return true;
 }

@@ -4,9 +4,13 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "parser/design_file.h"
 #include "services/cursor/cursor_text.h"
+#include "services/denotation/scopes/declarative_regions.h"
+#include "services/denotation/tree/located_at_line.h"
 
 namespace corvane::services {
 namespace {
@@ -83,6 +87,87 @@ TEST(CursorContext, ThePlaceItGivesToReadFromIsTheItemBeforeTheCursor) {
     contextAt(text.find(at), *parsed, nullptr, &from);
     EXPECT_EQ(from, text.find(expected)) << at;
   }
+}
+
+// Units, a process with a function, a generate holding a block, an instantiation's port map, a
+// package body's nested subprograms: the chains of every level the walk goes down.
+const char* const kNested = R"(package q is
+  function f(x : integer) return integer;
+end package;
+package body q is
+  function f(x : integer) return integer is
+    function g(y : integer) return integer is
+    begin
+      return y;
+    end function;
+  begin
+    return g(x);
+  end function;
+end package body;
+entity e is
+  port (a : in bit; b : out bit);
+end entity;
+architecture rtl of e is
+  signal s : bit;
+begin
+  p : process (a) is
+    function h(z : bit) return bit is
+    begin
+      return z;
+    end function;
+  begin
+    s <= h(a);
+  end process;
+  gen : for i in 0 to 1 generate
+    signal t : bit;
+  begin
+    blk : block is
+      signal u : bit;
+    begin
+      u <= t;
+    end block;
+    inst : entity work.e port map (a => s, b => t);
+  end generate;
+end architecture;
+)";
+
+// The chain found at any offset that another's descent says it holds for is the one that offset's
+// own descent finds: the same item, the same place to read from and the same regions around it.
+TEST(CursorContext, AChainHoldsForTheOffsetsItSaysItDoes) {
+  const std::string_view text = kNested;
+  const auto parsed = parser::runDesignFileParser("nested.vhd", std::string(text));
+  ASSERT_TRUE(parsed->succeeded());
+  struct Found {
+    FileContext chain;
+    const syntax::Spanned<syntax::Top>* item = nullptr;
+    std::size_t codeFrom = 0;
+    std::pair<std::size_t, std::size_t> holdsFor;
+  };
+  auto at = [&](std::size_t offset) {
+    Found found;
+    found.chain = contextAt(offset, *parsed, &found.item, &found.codeFrom, &found.holdsFor);
+    return found;
+  };
+  auto origins = [&](const Found& found, std::size_t offset) {
+    if (!found.item) return std::vector<const void*>{};
+    return enclosingRegionOrigins(*parsed, offset, *unitOfItem(*found.item).unit, &found.chain);
+  };
+  std::size_t shared = 0;  // the offsets that a chain found before them holds for
+  Found last = at(0);
+  for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+    const Found own = at(offset);
+    EXPECT_LE(own.holdsFor.first, offset);
+    EXPECT_GT(own.holdsFor.second, offset);
+    if (offset < last.holdsFor.first || offset >= last.holdsFor.second) {
+      last = own;
+      continue;
+    }
+    ++shared;
+    EXPECT_EQ(last.item, own.item) << offset;
+    EXPECT_EQ(last.codeFrom, own.codeFrom) << offset;
+    EXPECT_EQ(origins(last, offset), origins(own, offset)) << offset;
+  }
+  EXPECT_GT(shared, text.size() / 2);
 }
 
 }  // namespace

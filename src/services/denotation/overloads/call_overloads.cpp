@@ -11,6 +11,7 @@
 #include "parser/lexical/name_key.h"
 #include "services/denotation/types/aggregate_fit.h"
 #include "services/denotation/types/argument_types.h"
+#include "services/denotation/types/kept_implicit_operations.h"
 #include "services/denotation/types/protected_methods.h"
 #include "services/denotation/types/subprogram_profile.h"
 #include "services/denotation/types/type_marks.h"
@@ -419,6 +420,12 @@ bool inLastingTable(const VisibleSymbols& visible, const Symbol* symbol) {
 }  // namespace
 
 std::string seenSignatureKey(const ResolvedRequest* resolved, const Symbol& symbol) {
+  // The operations a type declares without writing them are made once for a run of words, and
+  // seen again by each word that names them.
+  if (std::optional<std::string>* implicit = keptImplicitSignature(symbol)) {
+    if (!*implicit) *implicit = signatureKey(symbol);
+    return **implicit;
+  }
   UnitSightsKept* kept = UnitSightsKept::onThisThread();
   if (!kept || !resolved || !inLastingTable(resolved->visibleSymbols, &symbol)) return signatureKey(symbol);
   auto& signatures = kept->signatures();

@@ -493,24 +493,27 @@ std::vector<const syntax::Spanned<syntax::Top>*> unitsOnLine(const parser::Parse
   return units;
 }
 
+// `units`: the units on the cursor's line.
 Surroundings surroundingsOf(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
-                            const RequestLocation& request, const CursorDescent& descent) {
+                            const RequestLocation& request, const CursorDescent& descent,
+                            std::vector<const syntax::Spanned<syntax::Top>*> units) {
   Surroundings around;
   if (const std::optional<std::size_t> cursor = cursorOffsetIn(parse, request, descent))
     around.regions = enclosingRegions(parse, *cursor, unit, descent.chain, &around.uses, &around.subprograms);
-  around.unitsOnLine = unitsOnLine(parse, request);
+  around.unitsOnLine = std::move(units);
   return around;
 }
 
 // What tells two cursors' surroundings apart, found without making them: the regions' origins,
-// then the units on the line.
+// then the units on the line, `units`.
 std::vector<const void*> surroundingsKey(const parser::ParseResult& parse, const syntax::DesignUnit& unit,
-                                         const RequestLocation& request, const CursorDescent& descent) {
+                                         const RequestLocation& request, const CursorDescent& descent,
+                                         const std::vector<const syntax::Spanned<syntax::Top>*>& units) {
   std::vector<const void*> key;
   if (const std::optional<std::size_t> cursor = cursorOffsetIn(parse, request, descent))
     key = enclosingRegionOrigins(parse, *cursor, unit, descent.chain);
   key.push_back(nullptr);
-  for (const auto* item : unitsOnLine(parse, request)) key.push_back(item);
+  key.insert(key.end(), units.begin(), units.end());
   return key;
 }
 
@@ -680,6 +683,12 @@ void UnitSightsKept::keepResolution(const UnitSight& sight, std::vector<const vo
   kept->resolutions.push_front(Resolved{std::move(surroundings), std::move(resolved), {}});
 }
 
+const NameLookup& UnitSightsKept::packageNames(const Database& index, const UnitKey& package) {
+  std::unique_ptr<const NameLookup>& names = packageNames_[{&index, package}];
+  if (!names) names = std::make_unique<const PackageNames>(index, package);
+  return *names;
+}
+
 std::unordered_map<std::string, std::vector<VisibleEntry>>* UnitSightsKept::foundOn(const VisibleSymbols& visible) {
   if (lastFound_ && &lastFound_->resolved->visibleSymbols == &visible) return &lastFound_->found;
   for (Kept& each : sights_)
@@ -699,17 +708,19 @@ Resolution resolveParsedRequest(const QueryContext& ide, const Database& index, 
   auto unit = descent.item ? std::optional(unitOfItem(*descent.item)) : designUnitAtLine(request.line, parse->designFile);
   if (!unit) unit = contextDeclarationAtLine(request.line, parse->designFile);
   if (!unit) return std::string(kCouldNotFindScope);
+  std::vector<const syntax::Spanned<syntax::Top>*> units = unitsOnLine(*parse, request);
   UnitSightsKept* kept = UnitSightsKept::onThisThread();
   if (!kept)
-    return std::make_shared<const ResolvedRequest>(resolveInSight(
-        index, unitSight(ide, index, request.file, parse, *unit), surroundingsOf(*parse, *unit->unit, request, descent)));
+    return std::make_shared<const ResolvedRequest>(
+        resolveInSight(index, unitSight(ide, index, request.file, parse, *unit),
+                       surroundingsOf(*parse, *unit->unit, request, descent, std::move(units))));
   const void* clause = unit->contextClause.begin();
   const UnitSight* sight = kept->find(index, parse, unit->unit, clause, request.file);
   if (!sight) sight = &kept->keep(index, clause, request.file, unitSight(ide, index, request.file, parse, *unit));
-  std::vector<const void*> key = surroundingsKey(*parse, *unit->unit, request, descent);
+  std::vector<const void*> key = surroundingsKey(*parse, *unit->unit, request, descent, units);
   if (auto resolved = kept->resolution(*sight, key)) return resolved;
   auto resolved = std::make_shared<const ResolvedRequest>(
-      resolveInSight(index, *sight, surroundingsOf(*parse, *unit->unit, request, descent)));
+      resolveInSight(index, *sight, surroundingsOf(*parse, *unit->unit, request, descent, std::move(units))));
   kept->keepResolution(*sight, std::move(key), resolved);
   return resolved;
 }

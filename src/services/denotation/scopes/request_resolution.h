@@ -130,6 +130,19 @@ class UnitSightsKept {
   // The signatures written for the run of symbols of the tables that outlive it (a package's, a
   // part's kept with its parse), by symbol.
   std::unordered_map<const Symbol*, std::string>& signatures() { return signatures_; }
+  // The last descent of the tree the run's words made, for the next words at offsets it holds for.
+  struct Descent {
+    const parser::ParseResult* parse = nullptr;
+    std::size_t from = 0;  // the offsets it holds for: from `from` up to `to`
+    std::size_t to = 0;
+    FileContext context;
+    const syntax::Spanned<syntax::Top>* item = nullptr;
+    std::size_t codeFrom = 0;
+  };
+  Descent& descent() { return descent_; }
+  // The names that `package` of `index` sees as its own declarations do (its own, then those its
+  // context clauses open), made once for the run.
+  const NameLookup& packageNames(const Database& index, const UnitKey& package);
 
  private:
   struct Resolved {
@@ -150,6 +163,8 @@ class UnitSightsKept {
   static constexpr std::size_t kResolutions = 8;
   std::deque<Kept> sights_;  // the latest first
   std::unordered_map<const Symbol*, std::string> signatures_;
+  std::map<std::pair<const Database*, UnitKey>, std::unique_ptr<const NameLookup>> packageNames_;
+  Descent descent_;
   Resolved* lastFound_ = nullptr;  // the one `foundOn` answered last
   UnitSightsKept* outer_;
 };

@@ -1,7 +1,11 @@
 #include "services/denotation/site/cursor_site.h"
 
+#include <tuple>
+#include <utility>
+
 #include "parser/lexical/name_key.h"
 #include "services/cursor/text_pieces.h"
+#include "services/denotation/scopes/request_resolution.h"
 
 namespace corvane::services {
 namespace {
@@ -32,6 +36,24 @@ std::optional<std::pair<std::size_t, std::size_t>> extendedIdentifierAt(std::str
   return found;
 }
 
+// The chain at `offset` of `parse`, as `contextAt` finds it: in a run of words, the last word's
+// where it holds for the offset too, as it mostly does for words in text order.
+FileContext keptContextAt(std::size_t offset, const parser::ParseResult& parse,
+                          const syntax::Spanned<syntax::Top>** item, std::size_t* codeFrom) {
+  UnitSightsKept* kept = UnitSightsKept::onThisThread();
+  if (!kept) return contextAt(offset, parse, item, codeFrom);
+  UnitSightsKept::Descent& last = kept->descent();
+  if (last.parse != &parse || offset < last.from || offset >= last.to) {
+    std::pair<std::size_t, std::size_t> holdsFor;
+    last.context = contextAt(offset, parse, &last.item, &last.codeFrom, &holdsFor);
+    last.parse = &parse;
+    std::tie(last.from, last.to) = holdsFor;
+  }
+  *item = last.item;
+  *codeFrom = last.codeFrom;
+  return last.context;
+}
+
 // What the tree of `parse` says at a site made from the text alone.
 void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
   if (!parse || !parse->succeeded()) return;
@@ -40,7 +62,7 @@ void readTreeAt(CursorSite& site, const parser::ParseResult* parse) {
   // node on it, and the instantiation is read off the chain.
   if (site.offset) {
     std::size_t codeFrom = 0;
-    site.context = contextAt(*site.offset, *parse, &site.item, &codeFrom);
+    site.context = keptContextAt(*site.offset, *parse, &site.item, &codeFrom);
     if (ofRequestText(*parse, site)) site.codeFrom = codeFrom;
   }
   NameWalkFrom innermost;

@@ -4,6 +4,7 @@
 
 #include "parser/lexical/name_key.h"
 #include "services/denotation/scopes/context_uses.h"
+#include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/types/subprogram_profile.h"
 #include "services/denotation/types/type_marks.h"
 
@@ -146,6 +147,8 @@ std::optional<BaseType> TypeOracle::ofName(const std::string& key) {
 const NameLookup* TypeOracle::tableOf(const VisibleEntry& where) {
   // A package's own declarations come as the package itself sees them: with its key.
   if (where.package.unit.empty()) return &visible_;
+  // A run of words sees a few packages' names again and again: they are made once for it.
+  if (UnitSightsKept* kept = UnitSightsKept::onThisThread()) return &kept->packageNames(index_, where.package);
   auto& names = packages_[where.package];
   if (!names) names = std::make_unique<PackageNames>(index_, where.package);
   return names.get();

@@ -5,6 +5,7 @@
 // once for all of them instead of reading every visible package again for each word.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/denotation/types/implicit_operations.h"
@@ -32,5 +33,10 @@ class ImplicitOperationsKept {
 // long as the answer is used.
 ImplicitOperations keptImplicitOperations(const Database& index, const ResolvedRequest& resolved,
                                           const std::string& key);
+
+// Where the signature key of `symbol` is kept, where it is an operation of those kept on this
+// thread (a copy of one too: told by where its name stands in their declarations' text), written
+// once for every word that sees it; null for any other symbol.
+std::optional<std::string>* keptImplicitSignature(const Symbol& symbol);
 
 }  // namespace corvane::services
