@@ -209,10 +209,15 @@ class KeyedTable {
     return count;
   }
 
+  // A range of positions, [begin, end).
+  struct KeyGroup {
+    uint32_t begin;
+    uint32_t end;
+  };
+
   // Ranges of `order` (places of the rows of `runs`, which come in row order) whose rows share a
   // key; within a range the rows are in row order.
-  static std::vector<std::pair<std::size_t, std::size_t>> keyGroups(const FileRuns& runs, std::vector<RunPlace>& order,
-                                                                    int threads = 1) {
+  static std::vector<KeyGroup> keyGroups(const FileRuns& runs, std::vector<RunPlace>& order, int threads = 1) {
     Compare less;
     struct Keyed {
       KeyPrefix prefix;
@@ -239,11 +244,11 @@ class KeyedTable {
     });
     order.clear();
     order.reserve(keyed.size());
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::vector<KeyGroup> ranges;
     for (std::size_t begin = 0; begin < keyed.size();) {
       std::size_t end = begin + 1;
       while (end < keyed.size() && sameKey(keyed[begin], keyed[end])) ++end;
-      ranges.emplace_back(begin, end);
+      ranges.push_back(KeyGroup{static_cast<uint32_t>(begin), static_cast<uint32_t>(end)});
       begin = end;
     }
     for (const Keyed& entry : keyed) order.push_back(entry.place);
@@ -345,20 +350,20 @@ KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withRuns(std::vector<std::v
   auto byKey = keyGroups(numbered, order, threads);
   if (keyIndex_.empty()) {
     // A whole project inserted at once: each index is built bottom-up in one pass, the
-    // keys' own indexes in blocks on the threads.
-    std::vector<std::pair<K, IdRows>> bindings(byKey.size());
+    // keys' own indexes in blocks on the threads, each key copied from its first row as its node is made.
+    std::vector<IdRows> keyRows(byKey.size());
     constexpr std::size_t kBlock = 4096;
     WorkPool pool((byKey.size() + kBlock - 1) / kBlock, threads, [&](std::size_t block) {
       for (std::size_t k = block * kBlock; k < std::min(byKey.size(), (block + 1) * kBlock); ++k) {
-        auto [begin, end] = byKey[k];
-        std::vector<std::pair<RowOrder, RowPtr>> ids;
-        ids.reserve(end - begin);
-        for (std::size_t i = begin; i < end; ++i) ids.push_back(numberedRowAt(numbered, order[i]));
-        bindings[k] = {rowAt(numbered, order[begin]).rowKey, IdRows::fromSorted(std::move(ids))};
+        const uint32_t begin = byKey[k].begin;
+        keyRows[k] = IdRows::fromSortedMade(byKey[k].end - begin,
+                                            [&](std::size_t i) { return numberedRowAt(numbered, order[begin + i]); });
       }
     });
     pool.wait();
-    table.keyIndex_ = KeyIndex::fromSorted(std::move(bindings));
+    table.keyIndex_ = KeyIndex::fromSortedMade(byKey.size(), [&](std::size_t k) {
+      return std::pair<K, IdRows>(rowAt(numbered, order[byKey[k].begin]).rowKey, std::move(keyRows[k]));
+    });
   } else {
     for (auto [begin, end] : byKey) {
       const K& key = rowAt(numbered, order[begin]).rowKey;
