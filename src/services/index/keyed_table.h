@@ -160,7 +160,6 @@ class KeyedTable {
  private:
   using RowPtr = std::shared_ptr<const TableRow>;
   using IdRows = PersistentMap<RowOrder, RowPtr, RowOrderLess>;
-  using FileRows = std::vector<std::pair<RowOrder, RowPtr>>;
 
   // Rows of one file that follow each other in one allocation under consecutive numbers, as a
   // file's rows come: a file keeps them so, not an order and a pointer for each.
@@ -171,27 +170,20 @@ class KeyedTable {
   };
   using FileRuns = std::vector<FileRun>;
 
-  static void appendToRuns(FileRuns& runs, const RowOrder& order, const RowPtr& row) {
-    if (!runs.empty()) {
-      FileRun& last = runs.back();
-      const bool sameBlock = !row.owner_before(last.firstRow) && !last.firstRow.owner_before(row);
-      if (sameBlock && order.rank == last.first.rank && order.id == last.first.id + static_cast<int64_t>(last.count) &&
-          row.get() == last.firstRow.get() + last.count) {
-        ++last.count;
-        return;
-      }
-    }
-    runs.push_back(FileRun{order, row, 1});
+  // A row of a list of runs: its run and its place in it. Rows are sorted and grouped by their
+  // places rather than by a copy of each row's order and pointer, which would hold 40 bytes a row
+  // beside the table being built.
+  struct RunPlace {
+    uint32_t run;
+    uint32_t offset;
+  };
+  static const TableRow& rowAt(const FileRuns& runs, RunPlace place) {
+    return runs[place.run].firstRow.get()[place.offset];
   }
-
-  // Each row of the runs with its order.
-  static FileRows numberedRowsOf(const FileRuns& runs) {
-    FileRows rows;
-    for (const FileRun& run : runs)
-      for (std::size_t i = 0; i < run.count; ++i)
-        rows.emplace_back(RowOrder{run.first.rank, run.first.id + static_cast<int64_t>(i)},
-                          RowPtr(run.firstRow, run.firstRow.get() + i));
-    return rows;
+  static std::pair<RowOrder, RowPtr> numberedRowAt(const FileRuns& runs, RunPlace place) {
+    const FileRun& run = runs[place.run];
+    return {RowOrder{run.first.rank, run.first.id + static_cast<int64_t>(place.offset)},
+            RowPtr(run.firstRow, run.firstRow.get() + place.offset)};
   }
 
   // The first 16 bytes of a text key as two numbers that order as the bytes do (a shorter key
@@ -211,21 +203,34 @@ class KeyedTable {
     }
   }
 
-  // Ranges of `order` (positions into `numbered`) whose rows share a key;
-  // within a range the positions ascend.
-  static std::vector<std::pair<std::size_t, std::size_t>> keyGroups(const FileRows& numbered,
-                                                                    std::vector<std::size_t>& order, int threads = 1) {
+  static std::size_t rowCountOf(const FileRuns& runs) {
+    std::size_t count = 0;
+    for (const FileRun& run : runs) count += run.count;
+    return count;
+  }
+
+  // A range of positions, [begin, end).
+  struct KeyGroup {
+    uint32_t begin;
+    uint32_t end;
+  };
+
+  // Ranges of `order` (places of the rows of `runs`, which come in row order) whose rows share a
+  // key; within a range the rows are in row order.
+  static std::vector<KeyGroup> keyGroups(const FileRuns& runs, std::vector<RunPlace>& order, int threads = 1) {
     Compare less;
     struct Keyed {
       KeyPrefix prefix;
       const K* key;
-      std::size_t position;
+      RunPlace place;
     };
     std::vector<Keyed> keyed;
-    keyed.reserve(numbered.size());
-    for (std::size_t i = 0; i < numbered.size(); ++i) {
-      const K& key = numbered[i].second->rowKey;
-      keyed.push_back({keyPrefix(key), &key, i});
+    keyed.reserve(rowCountOf(runs));
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+      for (std::size_t i = 0; i < runs[r].count; ++i) {
+        const K& key = runs[r].firstRow.get()[i].rowKey;
+        keyed.push_back({keyPrefix(key), &key, RunPlace{static_cast<uint32_t>(r), static_cast<uint32_t>(i)}});
+      }
     }
     auto sameKey = [&](const Keyed& a, const Keyed& b) {
       return a.prefix == b.prefix && !less(*a.key, *b.key) && !less(*b.key, *a.key);
@@ -234,48 +239,57 @@ class KeyedTable {
       if (a.prefix != b.prefix) return a.prefix < b.prefix;
       if (less(*a.key, *b.key)) return true;
       if (less(*b.key, *a.key)) return false;
-      return a.position < b.position;
+      if (a.place.run != b.place.run) return a.place.run < b.place.run;
+      return a.place.offset < b.place.offset;
     });
     order.clear();
     order.reserve(keyed.size());
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    std::vector<KeyGroup> ranges;
     for (std::size_t begin = 0; begin < keyed.size();) {
       std::size_t end = begin + 1;
       while (end < keyed.size() && sameKey(keyed[begin], keyed[end])) ++end;
-      ranges.emplace_back(begin, end);
+      ranges.push_back(KeyGroup{static_cast<uint32_t>(begin), static_cast<uint32_t>(end)});
       begin = end;
     }
-    for (const Keyed& entry : keyed) order.push_back(entry.position);
+    for (const Keyed& entry : keyed) order.push_back(entry.place);
     return ranges;
   }
 
-  // Runs of rows numbered in order of their ranks, equal ranks in list order; each run keeps its
-  // one allocation. Numbered so, the rows' order is the order of their numbers.
-  FileRows numberedRuns(std::vector<std::vector<TableRow>> runs, std::vector<FileRankPtr> ranks) const {
-    std::size_t count = 0;
-    for (const auto& run : runs) count += run.size();
+  // The runs numbered in order of their ranks, equal ranks in list order, each cut where its file
+  // changes; each run keeps its one allocation. Numbered so, the rows' order is the order of their
+  // numbers.
+  FileRuns numberedRuns(std::vector<std::vector<TableRow>> runs, std::vector<FileRankPtr> ranks) const {
     ranks.resize(runs.size());
     std::vector<std::size_t> runOrder(runs.size());
     for (std::size_t i = 0; i < runOrder.size(); ++i) runOrder[i] = i;
     std::stable_sort(runOrder.begin(), runOrder.end(), [&](std::size_t a, std::size_t b) {
       return RowOrderLess()({ranks[a], 0}, {ranks[b], 0});
     });
-    FileRows numbered;
-    numbered.reserve(count);
+    FileRuns numbered;
+    numbered.reserve(static_cast<std::size_t>(
+        std::count_if(runs.begin(), runs.end(), [](const auto& run) { return !run.empty(); })));
+    int64_t id = nextId_;
     for (std::size_t r : runOrder) {
       if (runs[r].empty()) continue;
       auto shared = std::make_shared<const std::vector<TableRow>>(std::move(runs[r]));
-      for (const TableRow& row : *shared) {
-        numbered.emplace_back(RowOrder{ranks[r], nextId_ + static_cast<int64_t>(numbered.size())}, RowPtr(shared, &row));
-      }
+      const TableRow* rows = shared->data();
+      for (auto [begin, end] : sameFileRanges(shared->size(), [&](std::size_t i) -> const std::string& { return rows[i].rowFile; }))
+        numbered.push_back(FileRun{RowOrder{ranks[r], id + static_cast<int64_t>(begin)}, RowPtr(shared, rows + begin), end - begin});
+      id += static_cast<int64_t>(shared->size());
     }
     return numbered;
   }
 
-  // The rows cut where the file changes, so that a file's rows share one allocation.
+  // The rows cut where the file changes, so that a file's rows share one allocation. The rows of
+  // one file (as a file's update brings them) keep the list's own allocation, not a copy beside it.
   static std::vector<std::vector<TableRow>> fileRuns(std::vector<TableRow> rows) {
     std::vector<std::vector<TableRow>> runs;
-    for (auto [begin, end] : sameFileRanges(rows.size(), [&](std::size_t i) -> const std::string& { return rows[i].rowFile; })) {
+    auto ranges = sameFileRanges(rows.size(), [&](std::size_t i) -> const std::string& { return rows[i].rowFile; });
+    if (ranges.size() == 1) {
+      runs.push_back(std::move(rows));
+      return runs;
+    }
+    for (auto [begin, end] : ranges) {
       runs.emplace_back(std::make_move_iterator(rows.begin() + begin), std::make_move_iterator(rows.begin() + end));
     }
     return runs;
@@ -294,23 +308,18 @@ class KeyedTable {
     return ranges;
   }
 
-  // The numbered rows grouped by file, files in ascending order, each file's
-  // rows by id. Rows come in runs of one file, so the runs are sorted, not the rows.
-  static std::vector<std::pair<std::string, std::shared_ptr<const FileRuns>>> fileGroups(const FileRows& numbered) {
-    std::vector<std::pair<std::size_t, std::size_t>> runs = sameFileRanges(
-        numbered.size(), [&](std::size_t i) -> const std::string& { return numbered[i].second->rowFile; });
-    auto fileOf = [&](const std::pair<std::size_t, std::size_t>& run) -> const std::string& {
-      return numbered[run.first].second->rowFile;
-    };
-    std::stable_sort(runs.begin(), runs.end(), [&](const auto& a, const auto& b) { return fileOf(a) < fileOf(b); });
+  // The numbered runs grouped by file, files in ascending order, each file's runs by id. Each run
+  // is of one file, so the runs are sorted, not the rows.
+  static std::vector<std::pair<std::string, std::shared_ptr<const FileRuns>>> fileGroups(const FileRuns& numbered) {
+    std::vector<std::size_t> runs(numbered.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) runs[i] = i;
+    auto fileOf = [&](std::size_t run) -> const std::string& { return numbered[run].firstRow->rowFile; };
+    std::stable_sort(runs.begin(), runs.end(), [&](std::size_t a, std::size_t b) { return fileOf(a) < fileOf(b); });
     std::vector<std::pair<std::string, std::shared_ptr<const FileRuns>>> files;
     for (std::size_t r = 0; r < runs.size();) {
       auto fileRuns = std::make_shared<FileRuns>();
       std::size_t next = r;
-      for (; next < runs.size() && fileOf(runs[next]) == fileOf(runs[r]); ++next) {
-        for (std::size_t i = runs[next].first; i < runs[next].second; ++i)
-          appendToRuns(*fileRuns, numbered[i].first, numbered[i].second);
-      }
+      for (; next < runs.size() && fileOf(runs[next]) == fileOf(runs[r]); ++next) fileRuns->push_back(numbered[runs[next]]);
       fileRuns->shrink_to_fit();
       files.emplace_back(fileOf(runs[r]), std::move(fileRuns));
       r = next;
@@ -330,36 +339,40 @@ class KeyedTable {
 template <class K, class V, class Compare>
 KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withRuns(std::vector<std::vector<TableRow>> runs, int threads,
                                                              std::vector<FileRankPtr> ranks) const {
-  FileRows numbered = numberedRuns(std::move(runs), std::move(ranks));
-  if (numbered.empty()) return *this;
+  const FileRuns numbered = numberedRuns(std::move(runs), std::move(ranks));
+  const std::size_t count = rowCountOf(numbered);
+  if (count == 0) return *this;
   KeyedTable table = *this;
-  table.nextId_ = nextId_ + static_cast<int64_t>(numbered.size());
-  table.rowCount_ = rowCount_ + numbered.size();
+  table.nextId_ = nextId_ + static_cast<int64_t>(count);
+  table.rowCount_ = rowCount_ + count;
 
-  std::vector<std::size_t> order;
+  std::vector<RunPlace> order;
   auto byKey = keyGroups(numbered, order, threads);
   if (keyIndex_.empty()) {
     // A whole project inserted at once: each index is built bottom-up in one pass, the
-    // keys' own indexes in blocks on the threads.
-    std::vector<std::pair<K, IdRows>> bindings(byKey.size());
+    // keys' own indexes in blocks on the threads, each key copied from its first row as its node is made.
+    std::vector<IdRows> keyRows(byKey.size());
     constexpr std::size_t kBlock = 4096;
     WorkPool pool((byKey.size() + kBlock - 1) / kBlock, threads, [&](std::size_t block) {
       for (std::size_t k = block * kBlock; k < std::min(byKey.size(), (block + 1) * kBlock); ++k) {
-        auto [begin, end] = byKey[k];
-        std::vector<std::pair<RowOrder, RowPtr>> ids;
-        ids.reserve(end - begin);
-        for (std::size_t i = begin; i < end; ++i) ids.push_back(numbered[order[i]]);
-        bindings[k] = {numbered[order[begin]].second->rowKey, IdRows::fromSorted(std::move(ids))};
+        const uint32_t begin = byKey[k].begin;
+        keyRows[k] = IdRows::fromSortedMade(byKey[k].end - begin,
+                                            [&](std::size_t i) { return numberedRowAt(numbered, order[begin + i]); });
       }
     });
     pool.wait();
-    table.keyIndex_ = KeyIndex::fromSorted(std::move(bindings));
+    table.keyIndex_ = KeyIndex::fromSortedMade(byKey.size(), [&](std::size_t k) {
+      return std::pair<K, IdRows>(rowAt(numbered, order[byKey[k].begin]).rowKey, std::move(keyRows[k]));
+    });
   } else {
     for (auto [begin, end] : byKey) {
-      const K& key = numbered[order[begin]].second->rowKey;
+      const K& key = rowAt(numbered, order[begin]).rowKey;
       const IdRows* old = table.keyIndex_.find(key);
       IdRows ids = old ? *old : IdRows();
-      for (std::size_t i = begin; i < end; ++i) ids = ids.set(numbered[order[i]].first, numbered[order[i]].second);
+      for (std::size_t i = begin; i < end; ++i) {
+        auto [rowOrder, row] = numberedRowAt(numbered, order[i]);
+        ids = ids.set(rowOrder, std::move(row));
+      }
       table.keyIndex_ = table.keyIndex_.set(key, std::move(ids));
     }
   }
@@ -384,19 +397,28 @@ template <class K, class V, class Compare>
 KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withoutFile(const std::string& path) const {
   const auto* found = fileIndex_.find(path);
   if (found == nullptr) return *this;
-  const FileRows fileRows = numberedRowsOf(**found);
+  const FileRuns& fileRuns = **found;
+  const std::size_t count = rowCountOf(fileRuns);
   KeyedTable table = *this;
-  std::vector<std::size_t> order;
-  auto byKey = keyGroups(fileRows, order);
+  if (count == rowCount_) {
+    // Every row is the file's (a lone open document's): the table left is empty, found without
+    // taking each key out of the index.
+    table.keyIndex_ = KeyIndex();
+    table.fileIndex_ = FileIndex();
+    table.rowCount_ = 0;
+    return table;
+  }
+  std::vector<RunPlace> order;
+  auto byKey = keyGroups(fileRuns, order);
   for (auto [begin, end] : byKey) {
-    const K& key = fileRows[order[begin]].second->rowKey;
+    const K& key = rowAt(fileRuns, order[begin]).rowKey;
     const IdRows* old = table.keyIndex_.find(key);
     if (old == nullptr) continue;
     IdRows ids = *old;
-    for (std::size_t i = begin; i < end; ++i) ids = ids.erase(fileRows[order[i]].first);
+    for (std::size_t i = begin; i < end; ++i) ids = ids.erase(numberedRowAt(fileRuns, order[i]).first);
     table.keyIndex_ = ids.empty() ? table.keyIndex_.erase(key) : table.keyIndex_.set(key, std::move(ids));
   }
-  table.rowCount_ = rowCount_ - fileRows.size();
+  table.rowCount_ = rowCount_ - count;
   table.fileIndex_ = fileIndex_.erase(path);
   return table;
 }

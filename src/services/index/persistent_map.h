@@ -64,9 +64,16 @@ class PersistentMap {
 
   // Built from pairs in strictly ascending key order, in linear time.
   static PersistentMap fromSorted(std::vector<std::pair<K, V>> pairs) {
+    return fromSortedMade(pairs.size(), [&](std::size_t i) { return std::move(pairs[i]); });
+  }
+
+  // The same, the i-th of `count` pairs made by `pairAt(i)` as its node is: a large map's pairs are
+  // never all held in a list beside it.
+  template <class PairAt>
+  static PersistentMap fromSortedMade(std::size_t count, PairAt&& pairAt) {
     PersistentMap map;
-    map.root_ = buildSorted(pairs, 0, pairs.size());
-    map.size_ = pairs.size();
+    map.root_ = buildSorted(pairAt, 0, count);
+    map.size_ = count;
     return map;
   }
 
@@ -188,12 +195,14 @@ class PersistentMap {
     return join(node->left, node->right);
   }
 
-  static Ptr buildSorted(std::vector<std::pair<K, V>>& pairs, std::size_t begin, std::size_t end) {
+  template <class PairAt>
+  static Ptr buildSorted(PairAt& pairAt, std::size_t begin, std::size_t end) {
     if (begin == end) return nullptr;
     std::size_t middle = begin + (end - begin) / 2;
-    Ptr left = buildSorted(pairs, begin, middle);
-    Ptr right = buildSorted(pairs, middle + 1, end);
-    return create(std::move(left), std::move(pairs[middle].first), std::move(pairs[middle].second), std::move(right));
+    Ptr left = buildSorted(pairAt, begin, middle);
+    Ptr right = buildSorted(pairAt, middle + 1, end);
+    std::pair<K, V> pair = pairAt(middle);
+    return create(std::move(left), std::move(pair.first), std::move(pair.second), std::move(right));
   }
 
   template <class F>

@@ -47,6 +47,8 @@ TEST(ContentChanges, EachChangeAppliesInTurnToTheTextTheOnesBeforeLeft) {
       {"an end before the start inserts", json::array({change(2, 2, 2, 0, "X")}), "ab\xF0\x9F\x98\x80" "cd\r\n\xC3\xA9x\nlaXst"},
       {"in order, each on the text before it",
        json::array({{{"text", "one\ntwo"}}, change(1, 0, 1, 3, "2"), change(0, 3, 0, 3, "!")}), "one!\n2"},
+      {"a whole text after edits starts over",
+       json::array({change(0, 0, 0, 0, "x"), {{"text", "one"}}, change(0, 3, 0, 3, "!")}), "one!"},
   };
   for (const Case& c : cases) {
     json changes = c.changes;
@@ -100,6 +102,30 @@ TEST(ContentChanges, ManyChangesCostTheTextAndTheChangesOnce) {
     const std::uint64_t work = changeWorkOnThisThread() - before;
     EXPECT_EQ(changed.find("signal"), std::string::npos);
     EXPECT_LE(work, 4 * (text.size() + changed.size())) << (downwards ? "downwards" : "upwards");
+  }
+}
+
+// A whole new text is taken as it comes: no work on it, whatever came before it; the edits after it
+// cost it once.
+TEST(ContentChanges, AWholeNewTextIsTakenNotCopied) {
+  const std::string large(1 << 20, 'x');
+  struct Case {
+    const char* what;
+    json changes;
+    std::size_t expected;
+    std::uint64_t most;
+  };
+  const Case cases[] = {
+      {"alone", json::array({{{"text", large}}}), large.size(), 0},
+      {"after an edit", json::array({change(0, 0, 0, 0, "y"), {{"text", large}}}), large.size(), 64},
+      {"before an edit", json::array({{{"text", large}}, change(0, 0, 0, 0, "y")}), large.size() + 1,
+       4 * (large.size() + 1)},
+  };
+  for (const Case& c : cases) {
+    json changes = c.changes;
+    const std::uint64_t before = changeWorkOnThisThread();
+    EXPECT_EQ(changedText("short", changes).size(), c.expected) << c.what;
+    EXPECT_LE(changeWorkOnThisThread() - before, c.most) << c.what;
   }
 }
 

@@ -172,5 +172,43 @@ TEST(KeyedTable, AStartUpBuildOnThreadsIsTheSingleThreadedOne) {
   EXPECT_EQ(parallel.withoutFile("f3").rowCount(), 700u * 30 - 30);
 }
 
+
+// However the rows come (one list of several files' rows, one run of them all, a run per stretch of
+// one file) the table is the same: each row under the same id, in the same order by key and by file,
+// and a file dropped takes exactly its rows, also when they are all the table has.
+TEST(KeyedTable, RowsOfSeveralFilesGiveOneTableHoweverTheyCome) {
+  std::vector<TRow> rows;
+  for (int n = 0; n < 60; ++n) rows.push_back({n / 7 % 2 ? "b" : (n < 30 ? "a" : "c"), "k" + std::to_string(n % 11), n});
+  std::vector<std::vector<TRow>> stretches;
+  for (const TRow& row : rows) {
+    if (stretches.empty() || stretches.back().back().rowFile.str() != row.rowFile.str()) stretches.emplace_back();
+    stretches.back().push_back(row);
+  }
+  auto shape = [](const Table& table) {
+    std::string out = std::to_string(table.rowCount()) + "/" + std::to_string(table.nextId()) + ":";
+    table.forEachRow([&](int64_t id, const TRow& row) {
+      out += " " + std::to_string(id) + row.rowFile.str() + row.rowKey + "=" + std::to_string(row.rowValue);
+    });
+    for (const char* file : {"a", "b", "c"}) {
+      out += std::string(" |") + file;
+      for (const TRow* row : table.rowsOfFile(file)) out += " " + std::to_string(row->rowValue);
+    }
+    return out;
+  };
+  const Table listed = Table().withRows(rows);
+  const std::vector<Table> others = {Table().withRuns({rows}), Table().withRuns(stretches), Table().withRuns(stretches, 4)};
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    EXPECT_EQ(shape(others[i]), shape(listed)) << i;
+    for (const char* file : {"a", "b", "c"})
+      EXPECT_EQ(shape(others[i].withoutFile(file)), shape(listed.withoutFile(file))) << i << file;
+  }
+  EXPECT_EQ(shape(listed.withoutFile("b").withoutFile("a").withoutFile("c")), "0/60: |a |b |c");
+  const Table lone = Table().withRows({{"a", "x", 1}, {"a", "y", 2}});
+  const Table emptied = lone.withoutFile("a");
+  EXPECT_EQ(emptied.keyCount(), 0u);
+  EXPECT_EQ(emptied.withRows({{"a", "x", 3}}).idsOf("x"), std::vector<int64_t>{2});
+  EXPECT_EQ(found(lone, "x"), "a:1");
+}
+
 }  // namespace
 }  // namespace corvane::services
