@@ -374,10 +374,9 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
   // Off the lint's thread, so that its findings go out at once: a request that comes meanwhile
   // waits for what it reads (each table is made once), rather than making it again. Its scope
   // rows are made once, by its join: the references wait for that, and read them from the tables.
-  // Counted until it lets go of the parse, which the
-  // document's next large text is parsed after: the thread holds the lint's own hold of it, and
-  // gives it back unless a newer text overtook this one, so that an overtaken parse is gone before
-  // the next one begins.
+  // Counted until it lets go of the parse, which the document's next large text is parsed after:
+  // the thread holds the lint's own hold of it, and gives it back unless a newer text overtook this
+  // one, so that an overtaken parse is gone before the next one begins.
   auto given = std::make_shared<ParseResultPtr>(std::move(parse));
   try {
     // Claimed before the findings go out: a request that comes at once reads a name at a time
