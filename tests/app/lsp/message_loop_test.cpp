@@ -206,6 +206,53 @@ TEST(MessageLoop, ARequestAboutALargeDocumentBeforeItsTablesAnswersAsAfter) {
   lspSeamHook.store(nullptr);
 }
 
+// A name that another unit of the same large text declares, asked about after the text's
+// diagnostics, before its parse joins the tables: the tables then hold none of its units, and the
+// request waits for them rather than answer that nothing is there.
+TEST(MessageLoop, ANameOfAnotherUnitOfALargeDocumentBeforeItsTablesIsFound) {
+  testing::TempDir dir;
+  std::string root = dir.mkdir("proj");
+  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
+  {
+    std::lock_guard lock(heldLint.mutex);
+    heldLint.held = heldLint.released = heldLint.joined = false;
+  }
+  lspSeamHook.store(holdBigTables);
+  {
+    LoopUnderTest loop(root);
+    initialize(loop, root);
+    std::string big = loop.uri("big.vhd");
+    const std::string package = largePackage("wanted");
+    const int wantedLine = static_cast<int>(std::count(package.begin(), package.end(), '\n')) - 2;
+    const int userLine = wantedLine + 4;  // `  generic (g : integer := wanted);`
+    loop.notify("textDocument/didOpen",
+                opened(big, package + "use work.big.all;\nentity user is\n  generic (g : integer := wanted);\nend;\n"));
+    loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; });
+    waitForHeldLint(&HeldLint::held);
+    const json at = {{"textDocument", {{"uri", big}}}, {"position", {{"line", userLine}, {"character", 28}}}};
+    loop.request(10, "textDocument/hover", at);
+    loop.request(11, "textDocument/definition", at);
+    releaseHeldLint();
+    json hover;
+    json definition;
+    for (int answered = 0; answered < 2;) {
+      const json message = loop.next();
+      const int id = message.value("id", 0);
+      if (id == 10 || id == 11) {
+        (id == 10 ? hover : definition) = message["result"];
+        ++answered;
+      }
+    }
+    ASSERT_FALSE(hover.is_null()) << "the name was not found before the text's units joined the tables";
+    EXPECT_EQ(definition["uri"], big) << definition;
+    EXPECT_EQ(definition["range"]["start"]["line"], wantedLine) << definition;
+    waitForHeldLint(&HeldLint::joined);
+    EXPECT_EQ(loop.ask(20, "textDocument/hover", at)["result"], hover);
+    EXPECT_EQ(loop.end(), 0);
+  }
+  lspSeamHook.store(nullptr);
+}
+
 // Changes left unlinted still bring a large document's rows into the tables once its text is parsed;
 // a parse that a newer change overtakes joins nothing, and the newest text's rows join once.
 TEST(MessageLoop, AnUnlintedChangeOfALargeDocumentJoinsTheTablesOnceParsed) {
