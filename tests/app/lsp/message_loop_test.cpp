@@ -49,6 +49,19 @@ void initialize(LoopUnderTest& loop, const std::string& root) {
   EXPECT_TRUE(loop.next().contains("result"));
 }
 
+// A project whose one library takes every file (after `settings`), with `hook` at the loop's seams
+// and the held lint's record begun afresh: the project's root.
+std::string heldProject(testing::TempDir& dir, LspSeamHook hook, const std::string& settings = "") {
+  std::string root = dir.mkdir("proj");
+  dir.write("proj/corvane-config.yaml", settings + "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
+  {
+    std::lock_guard lock(heldLint.mutex);
+    heldLint.held = heldLint.released = heldLint.passed = heldLint.joined = false;
+  }
+  lspSeamHook.store(hook);
+  return root;
+}
+
 // Waits until the hook has set the flag.
 void waitForHeldLint(bool HeldLint::*flag) {
   std::unique_lock lock(heldLint.mutex);
@@ -115,13 +128,7 @@ std::string largePackage(const std::string& last) {
 // tables as they stood, without a parse of the large one; once the lint is done, its rows join.
 TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
   testing::TempDir dir;
-  std::string root = dir.mkdir("proj");
-  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
-  {
-    std::lock_guard lock(heldLint.mutex);
-    heldLint.held = heldLint.released = heldLint.passed = heldLint.joined = false;
-  }
-  lspSeamHook.store(holdBigLint);
+  const std::string root = heldProject(dir, holdBigLint);
   {
     LoopUnderTest loop(root);
     initialize(loop, root);
@@ -169,13 +176,7 @@ void holdBigTables(LspSeam seam, std::string_view uri) {
 // tables, is answered from that parse as the requests after it are.
 TEST(MessageLoop, ARequestAboutALargeDocumentBeforeItsTablesAnswersAsAfter) {
   testing::TempDir dir;
-  std::string root = dir.mkdir("proj");
-  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
-  {
-    std::lock_guard lock(heldLint.mutex);
-    heldLint.held = heldLint.released = heldLint.joined = false;
-  }
-  lspSeamHook.store(holdBigTables);
+  const std::string root = heldProject(dir, holdBigTables);
   {
     LoopUnderTest loop(root);
     initialize(loop, root);
@@ -211,13 +212,7 @@ TEST(MessageLoop, ARequestAboutALargeDocumentBeforeItsTablesAnswersAsAfter) {
 // request waits for them rather than answer that nothing is there.
 TEST(MessageLoop, ANameOfAnotherUnitOfALargeDocumentBeforeItsTablesIsFound) {
   testing::TempDir dir;
-  std::string root = dir.mkdir("proj");
-  dir.write("proj/corvane-config.yaml", "Libraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
-  {
-    std::lock_guard lock(heldLint.mutex);
-    heldLint.held = heldLint.released = heldLint.joined = false;
-  }
-  lspSeamHook.store(holdBigTables);
+  const std::string root = heldProject(dir, holdBigTables);
   {
     LoopUnderTest loop(root);
     initialize(loop, root);
@@ -257,15 +252,11 @@ TEST(MessageLoop, ANameOfAnotherUnitOfALargeDocumentBeforeItsTablesIsFound) {
 // a parse that a newer change overtakes joins nothing, and the newest text's rows join once.
 TEST(MessageLoop, AnUnlintedChangeOfALargeDocumentJoinsTheTablesOnceParsed) {
   testing::TempDir dir;
-  std::string root = dir.mkdir("proj");
-  dir.write("proj/corvane-config.yaml",
-            "CheckOnChange: false\nLibraries:\n  - name: work\n    paths:\n      - \"*.vhd\"\n");
+  const std::string root = heldProject(dir, holdBigLint, "CheckOnChange: false\n");
   {
     std::lock_guard lock(heldLint.mutex);
-    heldLint.held = heldLint.released = heldLint.joined = false;
     heldLint.passed = true;  // the lint of the opened text goes through
   }
-  lspSeamHook.store(holdBigLint);
   {
     LoopUnderTest loop(root);
     initialize(loop, root);
