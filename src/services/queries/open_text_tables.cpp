@@ -36,6 +36,13 @@ std::shared_ptr<const QueryTables> OpenTextTables::modelSnapshot() const {
   }
 }
 
+std::shared_ptr<const QueryTables> OpenTextTables::withUnitsOf(const QueryTables& tables, const OpenFileParse& file,
+                                                              const std::string& key) const {
+  auto index = std::make_shared<const Database>(indexReparsedFile(*tables.index, file.library, key, file.parse, model_->ranking));
+  // No change is recorded from other tables: nothing made for those is read as made for these.
+  return std::make_shared<const QueryTables>(QueryTables{index, tables.scopes, index, nullptr});
+}
+
 std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
   const std::shared_ptr<const QueryTables> model = modelSnapshot();
   const std::shared_ptr<const Database>& baseIndex = model->index;
