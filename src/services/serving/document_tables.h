@@ -68,9 +68,9 @@ class DocumentTables {
   ParseResultPtr parseLargeForRequest(const ServedProject& project, const std::string& uri, const std::string& path,
                                       const std::shared_ptr<const std::string>& text);
   // Begins to make what every request about the document reads of the large text's parse (its
-  // units' declarations and its block comments) on the thread it hands back, to be joined before
-  // the parse joins the tables. A request about the document that comes meanwhile waits for them,
-  // not for its lint.
+  // units' declarations and its block comments) on the thread it hands back, while the parse
+  // joins the tables beside it. A request about the document that comes meanwhile waits for what
+  // it reads of them, not for its lint.
   // The thread holds `parse` meanwhile, and gives it back by the time it is joined, unless a newer
   // large text of the document was begun meanwhile: then the parse is let go at once.
   PooledStackThread prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
