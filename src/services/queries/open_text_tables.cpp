@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "services/denotation/scopes/scope_locations.h"
+#include "services/editor/large_document.h"
 #include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
+#include "services/index/startup_rows.h"
 #include "services/queries/entity_snippets.h"
 #include "services/queries/parse_occurrences.h"
 
@@ -80,15 +82,29 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     if (applied != applied_.end() && applied->second == file->parse) continue;
     changed = true;
     std::vector<Completion> before = fileEntitySnippets(index, key);
+    const ParseResultPtr held = heldParseOf(index, key);
+    auto recorded = [&] { return change.add(held, file->parse); };
+    // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
+    auto rows = [&] {
+      index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
+      FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
+      scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
+      return true;
+    };
+    // What a large text changes reads all of its words, as its rows do: side by side.
+    const bool large = file->parse->text && file->parse->text->size() > kLargeDocumentBytes;
+    bool edited = false;
+    if (large) {
+      edited = std::get<0>(buildTogether(recorded, rows));
+    } else {
+      edited = recorded();
+      rows();
+    }
     // A parse of the same text reads the table of what the words of the one before denote.
-    if (ParseResultPtr held = heldParseOf(index, key); !change.add(held, file->parse))
+    if (!edited)
       shareOccurrences(*file->parse, held);
     else
       change.edited = true;
-    // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
-    index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
-    FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
-    scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
     // The rows its queries read from now on: made from it under its own name, they are those it
     // would make again for itself.
     textParses.erase(key);
