@@ -333,8 +333,11 @@ class KeyedTable {
 
   // Whether `groups` keys change so much of an index of `keys` keys that it is made again in one
   // pass (keyIndexMerged) rather than by a path copied for each key: a large text's rows change
-  // hundreds of thousands, nearly every node of the index.
-  static bool changesMost(std::size_t groups, std::size_t keys) { return groups >= 64 && groups * 16 >= keys; }
+  // hundreds of thousands, nearly every node of the index. Below that the paths cost less memory
+  // at once than the list of every key that the pass holds.
+  static bool changesMost(std::size_t groups, std::size_t keys) {
+    return groups >= (std::size_t{1} << 16) && groups * 16 >= keys;
+  }
 
   // The key index with each group's key (of `order`'s rows of `runs`, groups in ascending key
   // order) bound to `changed(ids, group)`, `ids` the key's rows so far (none for a new key); a key

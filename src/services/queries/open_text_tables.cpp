@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "services/denotation/scopes/scope_locations.h"
-#include "services/editor/large_document.h"
 #include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
 #include "services/index/startup_rows.h"
@@ -13,6 +12,9 @@
 namespace corvane::services {
 
 namespace {
+
+// From how many bytes a text's change is found beside its rows.
+constexpr std::size_t kChangeBesideRowsBytes = std::size_t{8} << 20;
 
 std::shared_ptr<const QueryTables> tablesOf(const std::shared_ptr<const Database>& index,
                                             const std::shared_ptr<const ScopeTables>& scopes,
@@ -91,8 +93,9 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
       scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
       return true;
     };
-    // What a large text changes reads all of its words, as its rows do: side by side.
-    const bool large = file->parse->text && file->parse->text->size() > kLargeDocumentBytes;
+    // What a very large text changes reads all of its words, as its rows do: side by side. A
+    // smaller one's are read in less than the thread would cost in memory.
+    const bool large = file->parse->text && file->parse->text->size() >= kChangeBesideRowsBytes;
     bool edited = false;
     if (large) {
       edited = std::get<0>(buildTogether(recorded, rows));
