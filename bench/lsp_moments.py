@@ -36,7 +36,7 @@ def frame(message):
 class Server:
     def __init__(self, corvane, root):
         self.proc = subprocess.Popen([corvane, "lsp"], cwd=root, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.DEVNULL, bufsize=0)
+                                     stderr=(open(os.environ["LSP_STDERR"], "w") if os.environ.get("LSP_STDERR") else subprocess.DEVNULL), bufsize=0)
         self.next_id = 10
         self.diagnosed = set()
         self.send({"jsonrpc": "2.0", "id": 0, "method": "initialize",

@@ -89,6 +89,9 @@ void DocumentLints::run(const std::string& uri, Job job) {
   // cores meanwhile, so that the first request after them waits for the least; not for a text a
   // newer one overtook.
   services::PooledStackThread rows;  // makes what requests read of the large parse, past its findings
+  // The parse its rows join the tables from, beside that thread: the join need not wait for it, as
+  // the rows of the text's packages read their names a name at a time until it is done.
+  services::ParseResultPtr joining;
   // What the findings are sent with, held apart from the parse, which the thread that makes what
   // requests read holds meanwhile (and lets go of, should a newer text overtake this one).
   std::shared_ptr<const text::LineIndex> lines;
@@ -99,7 +102,10 @@ void DocumentLints::run(const std::string& uri, Job job) {
       std::lock_guard lock(mutex_);
       newest = documents_.at(uri).latest == job.generation;
     }
-    if (newest) rows = tables.prepareLarge(uri, job.text, parse);
+    if (newest) {
+      joining = parse;
+      rows = tables.prepareLarge(uri, job.text, parse);
+    }
   }
   bool joins = false;
   {
@@ -126,8 +132,8 @@ void DocumentLints::run(const std::string& uri, Job job) {
   // Once its findings are out (or its parse is done).
   if (joins) {
     passLspSeam(LspSeam::DocumentLinted, uri);
+    tables.join(served, uri, job.text, std::move(joining));
     rows.join();
-    tables.join(served, uri, job.text, std::move(parse));
     passLspSeam(LspSeam::DocumentJoined, uri);
   }
 }

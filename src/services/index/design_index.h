@@ -11,6 +11,7 @@
 
 #include <compare>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "services/symbols/symbol_table.h"
 
 namespace corvane::services {
+
+class PartDeclarations;
 
 // (nameKey of the file's library, nameKey of the unit's name); ordered by
 // library, then unit, by code point.
@@ -39,8 +42,10 @@ using ContextClauseItems = syntax::List<syntax::Spanned<syntax::ContextItem>>;
 template <class Unit>
 struct IndexedPackage {
   // Every declared name key with all its symbols, in the order they are declared (the package's
-  // users see the one declared last first); the table kept with the parse for its part.
-  SymbolTable packageSymbols;
+  // users see the one declared last first): the table kept with the parse for its part, or, where
+  // another thread still makes that table (a large text's, just parsed), read a name at a time
+  // until it is made, so that the text's units join the tables without waiting for it.
+  std::shared_ptr<const PartDeclarations> declarations;
   Located<Unit> packageUnit;
 };
 

@@ -67,12 +67,21 @@ std::span<const Symbol> PartDeclarations::find(std::string_view key) const {
     return found == kept.symbols.end() ? std::span<const Symbol>() : found->second;
   };
   if (made_) return in(*made_);
+  // A name gathered alone keeps its symbols, so that a reader is given the same ones each time.
+  auto named = [&]() -> std::optional<std::span<const Symbol>> {
+    if (auto found = namedSymbols_.find(key); found != namedSymbols_.end()) return found->second;
+    return std::nullopt;
+  };
+  if (const KeptDeclarations* known = known_.load(std::memory_order_acquire)) return named().value_or(in(*known));
   std::lock_guard lock(mutex_);
-  if (auto named = namedSymbols_.find(key); named != namedSymbols_.end()) return named->second;
+  if (auto gathered = named()) return *gathered;
   if (waited_) return in(*waited_);
   bool beingMade = false;
-  if (std::shared_ptr<const void> made = parse_->derivedIfMade(items_, beingMade))
-    return in(*std::static_pointer_cast<const KeptDeclarations>(made));
+  if (std::shared_ptr<const void> made = parse_->derivedIfMade(items_, beingMade)) {
+    waited_ = std::static_pointer_cast<const KeptDeclarations>(made);
+    known_.store(waited_.get(), std::memory_order_release);
+    return in(*waited_);
+  }
   // Each name alone reads every item: a reader of many waits for the table instead.
   if (namedSymbols_.size() >= kNamesAlone) return in(waitedLocked());
   return namedSymbols_.emplace(std::string(key), gatherNamed_(*parse_, items_, key)).first->second;
@@ -80,12 +89,31 @@ std::span<const Symbol> PartDeclarations::find(std::string_view key) const {
 
 const SymbolTable& PartDeclarations::table() const {
   if (made_) return made_->symbols;
+  if (const KeptDeclarations* known = known_.load(std::memory_order_acquire)) return known->symbols;
   std::lock_guard lock(mutex_);
   return waitedLocked().symbols;
 }
 
+bool PartDeclarations::holds(const Symbol* symbol) const {
+  if (made_) return made_->symbols.holds(symbol);
+  auto gathered = [&] {
+    return std::any_of(namedSymbols_.begin(), namedSymbols_.end(), [&](const auto& named) {
+      const std::vector<Symbol>& symbols = named.second;
+      const std::less<const Symbol*> before;
+      return !symbols.empty() && !before(symbol, symbols.data()) && before(symbol, symbols.data() + symbols.size());
+    });
+  };
+  if (const KeptDeclarations* known = known_.load(std::memory_order_acquire))
+    return known->symbols.holds(symbol) || gathered();
+  std::lock_guard lock(mutex_);
+  return (waited_ && waited_->symbols.holds(symbol)) || gathered();
+}
+
 const KeptDeclarations& PartDeclarations::waitedLocked() const {
-  if (!waited_) waited_ = gatherAll_(*parse_, items_);
+  if (!waited_) {
+    waited_ = gatherAll_(*parse_, items_);
+    known_.store(waited_.get(), std::memory_order_release);
+  }
   return *waited_;
 }
 

@@ -6,6 +6,7 @@
 // package or a package body holds its part's names from here too, the same block.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -186,6 +187,8 @@ class PartDeclarations {
   // Whether `symbol` stands in the part's table kept with the parse: not one gathered alone, which
   // goes with this.
   bool tableHolds(const Symbol* symbol) const { return made_ && made_->symbols.holds(symbol); }
+  // Whether `symbol` is one that `find` or `table` gave: it lives as long as this does.
+  bool holds(const Symbol* symbol) const;
   // The part's use clauses, in order.
   const std::vector<const syntax::Use*>& uses() const { return made_ ? made_->uses : *uses_; }
   // Whether the two read one part the same way (both from its table, or both a name at a time).
@@ -213,6 +216,9 @@ class PartDeclarations {
   mutable std::shared_ptr<const KeptDeclarations> waited_;  // the table, once a reader of every name waited
   // The names gathered alone: their symbols stay where they are while the part lives.
   mutable std::map<std::string, std::vector<Symbol>, std::less<>> namedSymbols_;
+  // The table, once found made (held by `waited_`): from then on no name is gathered alone, so a
+  // reader takes the names gathered before and the table without the lock.
+  mutable std::atomic<const KeptDeclarations*> known_ = nullptr;
 };
 
 template <class Items>

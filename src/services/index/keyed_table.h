@@ -22,6 +22,7 @@
 
 #include "services/index/persistent_map.h"
 #include "services/index/row_file.h"
+#include "services/index/side_by_side_runs.h"
 #include "services/project/file_rank.h"
 #include "services/threads/parallel_sort.h"
 #include "services/threads/work_pool.h"
@@ -330,6 +331,53 @@ class KeyedTable {
   using KeyIndex = PersistentMap<K, IdRows, Compare>;
   using FileIndex = PersistentMap<std::string, std::shared_ptr<const FileRuns>>;
 
+  // Whether `groups` keys change so much of an index of `keys` keys that it is made again in one
+  // pass (keyIndexMerged) rather than by a path copied for each key: a large text's rows change
+  // hundreds of thousands, nearly every node of the index. Below that the paths cost less memory
+  // at once than the list of every key that the pass holds.
+  static bool changesMost(std::size_t groups, std::size_t keys) {
+    return groups >= (std::size_t{1} << 16) && groups * 16 >= keys;
+  }
+
+  // The key index with each group's key (of `order`'s rows of `runs`, groups in ascending key
+  // order) bound to `changed(ids, group)`, `ids` the key's rows so far (none for a new key); a key
+  // whose rows come out empty goes. Made bottom-up from the index's keys and the groups' merged,
+  // in runs side by side.
+  template <class Changed>
+  KeyIndex keyIndexMerged(const FileRuns& runs, const std::vector<RunPlace>& order, const std::vector<KeyGroup>& groups,
+                          Changed changed) const {
+    Compare less;
+    struct Merged {
+      const K* key;
+      const IdRows* ids;  // none for a new key
+      std::size_t group;  // `kNoGroup` for a key the groups leave as it is
+      IdRows made;
+    };
+    constexpr std::size_t kNoGroup = ~std::size_t{0};
+    std::vector<Merged> merged;
+    merged.reserve(keyIndex_.size() + groups.size());
+    std::size_t next = 0;
+    auto groupKey = [&](std::size_t g) -> const K& { return rowAt(runs, order[groups[g].begin]).rowKey; };
+    keyIndex_.forEach([&](const K& key, const IdRows& ids) {
+      for (; next < groups.size() && less(groupKey(next), key); ++next) merged.push_back({&groupKey(next), nullptr, next, {}});
+      const bool grouped = next < groups.size() && !less(key, groupKey(next));
+      merged.push_back({&key, &ids, grouped ? next++ : kNoGroup, {}});
+    });
+    for (; next < groups.size(); ++next) merged.push_back({&groupKey(next), nullptr, next, {}});
+    const std::size_t parts = declarationRuns(merged.size());
+    gatherRuns(parts, [&](std::size_t k) {
+      for (std::size_t i = merged.size() * k / parts; i < merged.size() * (k + 1) / parts; ++i) {
+        Merged& entry = merged[i];
+        entry.made = entry.group == kNoGroup ? *entry.ids : changed(entry.ids ? *entry.ids : IdRows(), groups[entry.group]);
+      }
+    });
+    std::erase_if(merged, [](const Merged& entry) { return entry.made.empty(); });
+    auto pairAt = [&](std::size_t i) { return std::pair<K, IdRows>(*merged[i].key, std::move(merged[i].made)); };
+    int depth = 0;
+    while ((std::size_t{1} << (depth + 1)) <= parts) ++depth;
+    return KeyIndex::fromSortedMadeSideBySide(merged.size(), pairAt, depth, gatherRuns);
+  }
+
   KeyIndex keyIndex_;
   FileIndex fileIndex_;
   int64_t nextId_ = 0;
@@ -365,15 +413,21 @@ KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withRuns(std::vector<std::v
       return std::pair<K, IdRows>(rowAt(numbered, order[byKey[k].begin]).rowKey, std::move(keyRows[k]));
     });
   } else {
-    for (auto [begin, end] : byKey) {
-      const K& key = rowAt(numbered, order[begin]).rowKey;
-      const IdRows* old = table.keyIndex_.find(key);
-      IdRows ids = old ? *old : IdRows();
-      for (std::size_t i = begin; i < end; ++i) {
+    auto added = [&](IdRows ids, KeyGroup group) {
+      for (std::size_t i = group.begin; i < group.end; ++i) {
         auto [rowOrder, row] = numberedRowAt(numbered, order[i]);
         ids = ids.set(rowOrder, std::move(row));
       }
-      table.keyIndex_ = table.keyIndex_.set(key, std::move(ids));
+      return ids;
+    };
+    if (changesMost(byKey.size(), keyIndex_.size())) {
+      table.keyIndex_ = keyIndexMerged(numbered, order, byKey, added);
+    } else {
+      for (KeyGroup group : byKey) {
+        const K& key = rowAt(numbered, order[group.begin]).rowKey;
+        const IdRows* old = table.keyIndex_.find(key);
+        table.keyIndex_ = table.keyIndex_.set(key, added(old ? *old : IdRows(), group));
+      }
     }
   }
 
@@ -410,13 +464,20 @@ KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withoutFile(const std::stri
   }
   std::vector<RunPlace> order;
   auto byKey = keyGroups(fileRuns, order);
-  for (auto [begin, end] : byKey) {
-    const K& key = rowAt(fileRuns, order[begin]).rowKey;
-    const IdRows* old = table.keyIndex_.find(key);
-    if (old == nullptr) continue;
-    IdRows ids = *old;
-    for (std::size_t i = begin; i < end; ++i) ids = ids.erase(numberedRowAt(fileRuns, order[i]).first);
-    table.keyIndex_ = ids.empty() ? table.keyIndex_.erase(key) : table.keyIndex_.set(key, std::move(ids));
+  auto dropped = [&](IdRows ids, KeyGroup group) {
+    for (std::size_t i = group.begin; i < group.end; ++i) ids = ids.erase(numberedRowAt(fileRuns, order[i]).first);
+    return ids;
+  };
+  if (changesMost(byKey.size(), keyIndex_.size())) {
+    table.keyIndex_ = keyIndexMerged(fileRuns, order, byKey, dropped);
+  } else {
+    for (KeyGroup group : byKey) {
+      const K& key = rowAt(fileRuns, order[group.begin]).rowKey;
+      const IdRows* old = table.keyIndex_.find(key);
+      if (old == nullptr) continue;
+      IdRows ids = dropped(*old, group);
+      table.keyIndex_ = ids.empty() ? table.keyIndex_.erase(key) : table.keyIndex_.set(key, std::move(ids));
+    }
   }
   table.rowCount_ = rowCount_ - count;
   table.fileIndex_ = fileIndex_.erase(path);

@@ -77,6 +77,22 @@ class PersistentMap {
     return map;
   }
 
+  // The same, its 2^`depth` subtrees below the top `depth` levels made by `sideBySide(parts,
+  // make)`, which calls make(k) for every k in [0, parts), each on a thread of its own: `pairAt`
+  // is then called for many indices at once. The map is the one fromSortedMade makes.
+  template <class PairAt, class SideBySide>
+  static PersistentMap fromSortedMadeSideBySide(std::size_t count, PairAt&& pairAt, int depth, SideBySide&& sideBySide) {
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    splitSorted(0, count, depth, parts);
+    std::vector<Ptr> subtrees(parts.size());
+    sideBySide(parts.size(), [&](std::size_t k) { subtrees[k] = buildSorted(pairAt, parts[k].first, parts[k].second); });
+    std::size_t next = 0;
+    PersistentMap map;
+    map.root_ = joinSorted(pairAt, 0, count, depth, subtrees, next);
+    map.size_ = count;
+    return map;
+  }
+
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
@@ -201,6 +217,35 @@ class PersistentMap {
     std::size_t middle = begin + (end - begin) / 2;
     Ptr left = buildSorted(pairAt, begin, middle);
     Ptr right = buildSorted(pairAt, middle + 1, end);
+    std::pair<K, V> pair = pairAt(middle);
+    return create(std::move(left), std::move(pair.first), std::move(pair.second), std::move(right));
+  }
+
+  // The ranges buildSorted makes subtrees of, `depth` levels below [begin, end), in order.
+  static void splitSorted(std::size_t begin, std::size_t end, int depth,
+                          std::vector<std::pair<std::size_t, std::size_t>>& parts) {
+    if (depth == 0) {
+      parts.emplace_back(begin, end);
+      return;
+    }
+    const std::size_t middle = begin + (end - begin) / 2;
+    splitSorted(begin, begin == end ? end : middle, depth - 1, parts);
+    splitSorted(begin == end ? end : middle + 1, end, depth - 1, parts);
+  }
+
+  // The top `depth` levels over [begin, end) made as buildSorted makes them, over `subtrees` (made
+  // of splitSorted's ranges, taken from `next` on).
+  template <class PairAt>
+  static Ptr joinSorted(PairAt& pairAt, std::size_t begin, std::size_t end, int depth, std::vector<Ptr>& subtrees,
+                        std::size_t& next) {
+    if (depth == 0) return std::move(subtrees[next++]);
+    if (begin == end) {
+      next += std::size_t{1} << depth;  // the empty ranges below
+      return nullptr;
+    }
+    const std::size_t middle = begin + (end - begin) / 2;
+    Ptr left = joinSorted(pairAt, begin, middle, depth - 1, subtrees, next);
+    Ptr right = joinSorted(pairAt, middle + 1, end, depth - 1, subtrees, next);
     std::pair<K, V> pair = pairAt(middle);
     return create(std::move(left), std::move(pair.first), std::move(pair.second), std::move(right));
   }

@@ -70,8 +70,8 @@ std::vector<Completion> packageDeclarationCompletions(const Database& index, con
   const PackageScope scope =
       packageScope(index, PackageLoc{libraryKey, std::string(package)}, UnitKey{libraryKey, parser::nameKey(package)});
   if (!scope.declaration) return entries;
-  for (auto it = scope.declaration->lower_bound(typed.key());
-       it != scope.declaration->end() && typed.matchesKey(it->first); ++it) {
+  const SymbolTable& declared = scope.declaration->table();
+  for (auto it = declared.lower_bound(typed.key()); it != declared.end() && typed.matchesKey(it->first); ++it) {
     const std::size_t first = entries.size();
     // The one declared last first, as the package's users see them.
     for (auto symbol = it->second.rbegin(); symbol != it->second.rend(); ++symbol)

@@ -235,9 +235,7 @@ std::optional<Loc> deferredConstant(const Denotation& denoted, const Denoted& be
   const std::string key = parser::nameKey(best.symbol->symbolName);
   for (const PackageScope& scope : resolved->visibleSymbols.packages) {
     if (scope.package != *resolved->ownPackage || !scope.declaration) continue;
-    auto declared = scope.declaration->find(key);
-    if (declared == scope.declaration->end()) return std::nullopt;
-    for (const Symbol& symbol : declared->second) {
+    for (const Symbol& symbol : scope.declaration->find(key)) {
       const auto* constant = std::get_if<Constant>(&symbol.symbolKind);
       if (constant && !constant->defaultValue && &symbol != best.symbol) return symbolLoc(symbol);
     }

@@ -5,12 +5,16 @@
 #include "services/denotation/scopes/scope_locations.h"
 #include "services/index/held_parse.h"
 #include "services/index/index_watcher.h"
+#include "services/index/startup_rows.h"
 #include "services/queries/entity_snippets.h"
 #include "services/queries/parse_occurrences.h"
 
 namespace corvane::services {
 
 namespace {
+
+// From how many bytes a text's change is found beside its rows.
+constexpr std::size_t kChangeBesideRowsBytes = std::size_t{8} << 20;
 
 std::shared_ptr<const QueryTables> tablesOf(const std::shared_ptr<const Database>& index,
                                             const std::shared_ptr<const ScopeTables>& scopes,
@@ -34,6 +38,13 @@ std::shared_ptr<const QueryTables> OpenTextTables::modelSnapshot() const {
     if (model_->index.load() == index && model_->scopes.load() == scopes)
       return tablesOf(index, scopes, std::move(change));
   }
+}
+
+std::shared_ptr<const QueryTables> OpenTextTables::withUnitsOf(const QueryTables& tables, const OpenFileParse& file,
+                                                              const std::string& key) const {
+  auto index = std::make_shared<const Database>(indexReparsedFile(*tables.index, file.library, key, file.parse, model_->ranking));
+  // No change is recorded from other tables: nothing made for those is read as made for these.
+  return std::make_shared<const QueryTables>(QueryTables{index, tables.scopes, index, nullptr});
 }
 
 std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFileParses& files) {
@@ -73,15 +84,30 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
     if (applied != applied_.end() && applied->second == file->parse) continue;
     changed = true;
     std::vector<Completion> before = fileEntitySnippets(index, key);
+    const ParseResultPtr held = heldParseOf(index, key);
+    auto recorded = [&] { return change.add(held, file->parse); };
+    // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
+    auto rows = [&] {
+      index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
+      FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
+      scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
+      return true;
+    };
+    // What a very large text changes reads all of its words, as its rows do: side by side. A
+    // smaller one's are read in less than the thread would cost in memory.
+    const bool large = file->parse->text && file->parse->text->size() >= kChangeBesideRowsBytes;
+    bool edited = false;
+    if (large) {
+      edited = std::get<0>(buildTogether(recorded, rows));
+    } else {
+      edited = recorded();
+      rows();
+    }
     // A parse of the same text reads the table of what the words of the one before denote.
-    if (ParseResultPtr held = heldParseOf(index, key); !change.add(held, file->parse))
+    if (!edited)
       shareOccurrences(*file->parse, held);
     else
       change.edited = true;
-    // As the file watcher applies a changed file: its rows dropped, the new ones put in the place of its rank.
-    index = indexReparsedFile(index, file->library, key, file->parse, model_->ranking);
-    FileRankPtr rank = model_->ranking.rankOfParsed(file->library, key, *file->parse);
-    scopes = buildScopeTables(defaultScopeConfig, scopeDeleteFile(key, scopes), key, *file->parse, rank);
     // The rows its queries read from now on: made from it under its own name, they are those it
     // would make again for itself.
     textParses.erase(key);

@@ -44,6 +44,10 @@ class OpenTextTables {
   // The model's current tables, without the rows of any open file: at once, even while a call of
   // tablesWith runs.
   std::shared_ptr<const QueryTables> modelTables() const;
+  // `tables` with the design units of `file` (of `library`) taken from `parse`, its scope rows left
+  // as they stand: what answers about the file's units while its rows are still to join the tables.
+  std::shared_ptr<const QueryTables> withUnitsOf(const QueryTables& tables, const OpenFileParse& file,
+                                                 const std::string& key) const;
 
  private:
   std::shared_ptr<const QueryTables> modelSnapshot() const;

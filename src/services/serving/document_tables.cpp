@@ -5,6 +5,7 @@
 #include "services/queries/request_cursor_text.h"
 #include "services/denotation/scopes/request_resolution.h"
 #include "services/denotation/scopes/scope_locations.h"
+#include "services/index/held_parse.h"
 #include "services/index/spelled_blocks.h"
 #include "services/threads/pooled_stack_thread.h"
 
@@ -163,13 +164,23 @@ std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& proje
     std::uint64_t seen = 0;
     std::map<std::string, Document> current =
         lookedAt(project, documents, closed, requested, requestedText, seen, requestedRows);
+    Place requestedPlace;
+    std::shared_ptr<const std::string> requestedString;
+    if (auto document = current.find(requested); document != current.end()) {
+      requestedPlace = document->second.place;
+      requestedString = document->second.text;
+    }
     std::unique_lock making(making_, std::try_to_lock);
     if (!making.owns_lock()) {
       // While a large document's rows join the tables, answered from the tables before, or from
       // the project's own where none were made yet; another request's tables are soon made.
       if (joining_.load() && !requestedRows) {
-        std::lock_guard lock(mutex_);
-        return latest_ ? latest_ : tables_.modelTables();
+        std::shared_ptr<const QueryTables> stood;
+        {
+          std::lock_guard lock(mutex_);
+          stood = latest_ ? latest_ : tables_.modelTables();
+        }
+        return withRequestedUnits(std::move(stood), requested, requestedPlace, requestedString);
       }
       making.lock();
     }
@@ -178,8 +189,36 @@ std::shared_ptr<const QueryTables> DocumentTables::of(const ServedProject& proje
       // A large document's rows left or joined the tables meanwhile: what was looked at is older.
       if (changes_ != seen) continue;
     }
-    return made(std::move(current));
+    std::shared_ptr<const QueryTables> tables = made(std::move(current));
+    making.unlock();
+    return requestedRows ? tables : withRequestedUnits(std::move(tables), requested, requestedPlace, requestedString);
   }
+}
+
+std::shared_ptr<const QueryTables> DocumentTables::withRequestedUnits(std::shared_ptr<const QueryTables> tables,
+                                                                      const std::string& requested, const Place& place,
+                                                                      const std::shared_ptr<const std::string>& text) {
+  if (!place.library || !text || text->size() <= kLargeDocumentBytes) return tables;
+  ParseResultPtr parse;
+  {
+    std::lock_guard lock(mutex_);
+    auto held = large_.find(requested);
+    if (held == large_.end() || held->second.text != text || !held->second.indexed) return tables;
+    parse = held->second.parsed.lock();
+    if (!parse || !parse->succeeded()) return tables;
+    if (withUnits_ && withUnitsOver_.lock() == tables && withUnitsOf_.lock() == parse) return withUnits_;
+  }
+  if (heldParseOf(*tables->index, place.key) == parse) return tables;
+  std::shared_ptr<const QueryTables> made = tables_.withUnitsOf(*tables, {*place.library, parse}, place.key);
+  std::lock_guard lock(mutex_);
+  // Kept unless the document's next text came meanwhile, whose parse is to be made without this one.
+  auto held = large_.find(requested);
+  if (held != large_.end() && held->second.text == text && held->second.indexed) {
+    withUnits_ = made;
+    withUnitsOver_ = tables;
+    withUnitsOf_ = parse;
+  }
+  return made;
 }
 
 std::shared_ptr<const QueryTables> DocumentTables::made(std::map<std::string, Document> current) {
@@ -196,6 +235,7 @@ std::shared_ptr<const QueryTables> DocumentTables::made(std::map<std::string, Do
     parsed = parsed->second.indexed || parsed->second.joined ? std::next(parsed) : large_.erase(parsed);
   }
   latest_ = tables;
+  withUnits_.reset();
   return tables;
 }
 
@@ -225,6 +265,7 @@ void DocumentTables::release(const std::string& uri, const std::shared_ptr<const
   {
     std::lock_guard lock(mutex_);
     large_.erase(uri);
+    withUnits_.reset();
     auto known = documents_.find(uri);
     if (known != documents_.end()) {
       // The text before goes too, and what is indexed over the parse, even of a document without rows.
@@ -265,6 +306,7 @@ void DocumentTables::forget(const std::string& uri, const std::shared_ptr<const 
     forgotten_[uri] = text;
     auto kept = large_.find(uri);
     if (kept != large_.end() && kept->second.text == text) large_.erase(kept);
+    withUnits_.reset();
     auto known = documents_.find(uri);
     if (known == documents_.end() || known->second.text != text) return;
     if (!known->second.parse) {
@@ -367,8 +409,9 @@ PooledStackThread DocumentTables::prepareLarge(const std::string& uri, const std
     std::lock_guard lock(mutex_);
     if (forgottenLocked(uri, text, false) || overtakenLocked(uri, text)) return {};
     LargeParse& parsed = large_[uri];
-    if (parsed.text != text) parsed = LargeParse{text, std::nullopt, nullptr};
+    if (parsed.text != text) parsed = LargeParse{text, std::nullopt, nullptr, {}};
     parsed.indexed = indexed;
+    parsed.parsed = parse;
     ++preparing_[uri];
   }
   // Off the lint's thread, so that its findings go out at once: a request that comes meanwhile
@@ -439,7 +482,7 @@ void DocumentTables::join(const ServedProject& project, const std::string& uri,
       if (overtakenLocked(uri, text)) return false;
       // Not over a newer text that parseLarge parsed meanwhile, which supersedes this one.
       if (parse && parse->succeeded() && !forgottenLocked(uri, text, false)) {
-        LargeParse& parsed = large_.try_emplace(uri, LargeParse{text, std::nullopt, nullptr}).first->second;
+        LargeParse& parsed = large_.try_emplace(uri, LargeParse{text, std::nullopt, nullptr, {}}).first->second;
         if (parsed.text == text) parsed.joined = parse;
       }
     }

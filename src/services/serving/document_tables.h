@@ -68,9 +68,9 @@ class DocumentTables {
   ParseResultPtr parseLargeForRequest(const ServedProject& project, const std::string& uri, const std::string& path,
                                       const std::shared_ptr<const std::string>& text);
   // Begins to make what every request about the document reads of the large text's parse (its
-  // units' declarations and its block comments) on the thread it hands back, to be joined before
-  // the parse joins the tables. A request about the document that comes meanwhile waits for them,
-  // not for its lint.
+  // units' declarations and its block comments) on the thread it hands back, while the parse
+  // joins the tables beside it. A request about the document that comes meanwhile waits for what
+  // it reads of them, not for its lint.
   // The thread holds `parse` meanwhile, and gives it back by the time it is joined, unless a newer
   // large text of the document was begun meanwhile: then the parse is let go at once.
   PooledStackThread prepareLarge(const std::string& uri, const std::shared_ptr<const std::string>& text,
@@ -149,11 +149,22 @@ class DocumentTables {
                                            bool requestedRows);
   // The tables made from `current`, which become the documents the tables know.
   std::shared_ptr<const QueryTables> made(std::map<std::string, Document> current);
+  // `tables`, or where they do not hold the units of the requested large document's text parsed
+  // by its lint (its rows still to join them), those tables with its units: a request about the
+  // document reads that very parse, whose other units' names are found through them.
+  std::shared_ptr<const QueryTables> withRequestedUnits(std::shared_ptr<const QueryTables> tables,
+                                                        const std::string& requested, const Place& place,
+                                                        const std::shared_ptr<const std::string>& text);
 
   const DocumentFilePath filePath_;
   std::mutex mutex_;
   std::map<std::string, Document> documents_;  // by URI: what the tables last made hold
   std::shared_ptr<const QueryTables> latest_;  // the tables last made
+  // Under mutex_: the tables withRequestedUnits made last, over which tables and with which parse.
+  // Let go once the parse joins the tables or the document's next text comes.
+  std::shared_ptr<const QueryTables> withUnits_;
+  std::weak_ptr<const QueryTables> withUnitsOver_;
+  std::weak_ptr<const parser::ParseResult> withUnitsOf_;
   // What the tables keep of a large document's parse, whatever tables a request made from an older
   // view of the open documents: the parse of an open document is never let go while it stands for
   // the document's text, however large it is beside the caches' budget.
@@ -164,6 +175,8 @@ class DocumentTables {
     std::optional<RequestText> indexed;
     // The parse its lint joined, held until the document is closed or its next large text is parsed.
     ParseResultPtr joined;
+    // The parse of `indexed`, which holds it.
+    std::weak_ptr<const parser::ParseResult> parsed;
   };
   std::map<std::string, LargeParse> large_;  // by URI
   // By URI: the text the editor closed the document with, until its lint, which may still be

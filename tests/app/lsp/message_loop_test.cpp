@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 #include "app/lsp/loop_under_test.h"
@@ -208,8 +209,8 @@ TEST(MessageLoop, ARequestAboutALargeDocumentBeforeItsTablesAnswersAsAfter) {
 }
 
 // A name that another unit of the same large text declares, asked about after the text's
-// diagnostics, before its parse joins the tables: the tables then hold none of its units, and the
-// request waits for them rather than answer that nothing is there.
+// diagnostics, before its parse joins the tables (which then hold none of its units), is found and
+// listed as it is once they do.
 TEST(MessageLoop, ANameOfAnotherUnitOfALargeDocumentBeforeItsTablesIsFound) {
   testing::TempDir dir;
   const std::string root = heldProject(dir, holdBigTables);
@@ -227,22 +228,24 @@ TEST(MessageLoop, ANameOfAnotherUnitOfALargeDocumentBeforeItsTablesIsFound) {
     const json at = {{"textDocument", {{"uri", big}}}, {"position", {{"line", userLine}, {"character", 28}}}};
     loop.request(10, "textDocument/hover", at);
     loop.request(11, "textDocument/definition", at);
+    loop.request(12, "textDocument/completion", at);
     releaseHeldLint();
-    json hover;
-    json definition;
-    for (int answered = 0; answered < 2;) {
+    std::map<int, json> before;
+    while (before.size() < 3) {
       const json message = loop.next();
-      const int id = message.value("id", 0);
-      if (id == 10 || id == 11) {
-        (id == 10 ? hover : definition) = message["result"];
-        ++answered;
-      }
+      if (const int id = message.value("id", 0); id >= 10 && id <= 12) before[id] = message["result"];
     }
+    const json& hover = before[10];
+    const json& definition = before[11];
     ASSERT_FALSE(hover.is_null()) << "the name was not found before the text's units joined the tables";
     EXPECT_EQ(definition["uri"], big) << definition;
     EXPECT_EQ(definition["range"]["start"]["line"], wantedLine) << definition;
     waitForHeldLint(&HeldLint::joined);
     EXPECT_EQ(loop.ask(20, "textDocument/hover", at)["result"], hover);
+    const json completion = loop.ask(21, "textDocument/completion", at)["result"];
+    EXPECT_EQ(before[12], completion);
+    EXPECT_TRUE(std::any_of(completion.begin(), completion.end(), [](const json& item) { return item["label"] == "wanted"; }))
+        << completion;
     EXPECT_EQ(loop.end(), 0);
   }
   lspSeamHook.store(nullptr);

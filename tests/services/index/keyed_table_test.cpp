@@ -210,5 +210,31 @@ TEST(KeyedTable, RowsOfSeveralFilesGiveOneTableHoweverTheyCome) {
   EXPECT_EQ(found(lone, "x"), "a:1");
 }
 
+// A file that brings or takes rows under most of a table's keys (a large text's) has the key index
+// made again in one pass: the table is the one that rows added a few keys at a time give.
+TEST(KeyedTable, AFileOfMostKeysChangesTheTableAsAFewKeysAtATimeDo) {
+  std::vector<TRow> first;
+  for (int i = 0; i < 3000; ++i) first.push_back({"f" + std::to_string(i % 7), "k" + std::to_string(i), i});
+  const Table before = Table().withRows(first);
+  std::vector<TRow> big;  // old keys and new ones, some twice
+  for (int i = 0; i < 100000; ++i) big.push_back({"big", "k" + std::to_string(i * 7 % 75000), -i});
+  const Table merged = before.withRows(big);
+  Table stepwise = before;
+  for (std::size_t at = 0; at < big.size(); at += 4000)
+    stepwise = stepwise.withRows(std::vector<TRow>(big.begin() + at, big.begin() + std::min<std::size_t>(at + 4000, big.size())));
+  auto seen = [](const Table& table) {
+    std::vector<std::string> lines;
+    table.forEachKey([&](const std::string& key) { lines.push_back(key + " " + found(table, key)); });
+    return lines;
+  };
+  EXPECT_EQ(seen(merged), seen(stepwise));
+  EXPECT_EQ(merged.rowCount(), 103000u);
+  EXPECT_EQ(merged.idsOf("k3"), stepwise.idsOf("k3"));
+  EXPECT_EQ(merged.rowsOfFile("big").size(), 100000u);
+  // Its rows gone again, the table is the one before it: no key of its own is left.
+  EXPECT_EQ(seen(merged.withoutFile("big")), seen(before));
+  EXPECT_EQ(seen(merged.withoutFile("f3")), seen(stepwise.withoutFile("f3")));
+}
+
 }  // namespace
 }  // namespace corvane::services

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,6 +64,27 @@ TEST(PersistentMap, AValueGoesWithTheLastMapHoldingIt) {
     EXPECT_NE(replaced.find(20)->get(), token.get());
   }
   EXPECT_EQ(token.use_count(), 1);
+}
+
+// A map built as subtrees side by side is the one built in one pass: the same keys in order, each
+// found, and updates after it keep it ordered, whatever the count beside the subtrees.
+TEST(PersistentMap, ABuildSideBySideIsTheOnePassOne) {
+  auto pairAt = [](std::size_t i) { return std::pair<int, std::shared_ptr<int>>(static_cast<int>(2 * i), nullptr); };
+  auto inTurn = [](std::size_t parts, const std::function<void(std::size_t)>& make) {
+    for (std::size_t k = parts; k-- > 0;) make(k);  // any order: each part is its own
+  };
+  for (std::size_t count : {0, 1, 2, 3, 7, 8, 9, 31, 100}) {
+    for (int depth = 0; depth <= 3; ++depth) {
+      const Map whole = Map::fromSortedMade(count, pairAt);
+      Map sides = Map::fromSortedMadeSideBySide(count, pairAt, depth, inTurn);
+      EXPECT_EQ(keysOf(sides), keysOf(whole)) << count << " at depth " << depth;
+      EXPECT_EQ(sides.size(), count);
+      for (std::size_t i = 0; i < count; ++i) EXPECT_NE(sides.find(static_cast<int>(2 * i)), nullptr) << i;
+      for (int key = 1; key < 40; key += 2) sides = sides.set(key, nullptr);
+      const std::vector<int> keys = keysOf(sides);
+      EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()) && std::adjacent_find(keys.begin(), keys.end()) == keys.end());
+    }
+  }
 }
 
 }  // namespace

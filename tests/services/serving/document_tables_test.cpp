@@ -185,7 +185,7 @@ struct HeldJoin {
 };
 
 // The first request about a large document, with no tables made before, is answered while its
-// rows join the tables: from the project's own, with the document's parse.
+// rows join the tables: from the project's own, with the document's units from its parse.
 TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
   HeldJoin::entered = {};
   HeldJoin::letGo = {};
@@ -213,7 +213,10 @@ TEST_F(LargeDocument, TheFirstRequestIsAnsweredWhileTheRowsJoin) {
   auto tables = answered.get();
   ASSERT_TRUE(tables);
   if (atOnce) {
-    EXPECT_EQ(tables->index, project.model->index.load());
+    EXPECT_EQ(tables->scopes, project.model->scopes.load());
+    const auto& rows = tables->index->packageTable.rowsWithKey(UnitKey{"work", "big"});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(*rows.front()->rowValue.parsed->text == *documents["big.vhd"]) << "the units are not the text's";
   }
 }
 

@@ -408,7 +408,7 @@ namespace {
 // Whether `symbol` stands in one of the tables the words see that outlive a run of them: a
 // package's of the index, or a part's or labels' kept with a parse.
 bool inLastingTable(const VisibleSymbols& visible, const Symbol* symbol) {
-  auto holds = [&](const SymbolTable* table) { return table && table->holds(symbol); };
+  auto holds = [&](const auto* table) { return table && table->holds(symbol); };
   for (const PackageScope& scope : visible.packages)
     if (holds(scope.declaration) || holds(scope.body)) return true;
   if ((visible.part && visible.part->tableHolds(symbol)) || holds(visible.labels.get())) return true;

@@ -9,12 +9,8 @@ namespace corvane::services {
 
 std::span<const Symbol> PackageScope::find(std::string_view key) const {
   std::span<const Symbol> found;
-  if (declaration) {
-    if (auto it = declaration->find(key); it != declaration->end()) found = it->second;
-  }
-  if (body && found.empty()) {
-    if (auto it = body->find(key); it != body->end()) found = it->second;
-  }
+  if (declaration) found = declaration->find(key);
+  if (body && found.empty()) found = body->find(key);
   return !found.empty() && opens(key, found) ? found : std::span<const Symbol>();
 }
 
@@ -42,8 +38,8 @@ bool PackageScope::opens(std::string_view key, std::span<const Symbol> symbols) 
 void PackageScope::forEach(std::string_view keyPrefix,
                            const std::function<void(std::string_view, std::span<const Symbol>)>& f) const {
   static const SymbolTable kNone;
-  const SymbolTable& first = declaration ? *declaration : kNone;
-  const SymbolTable& second = body ? *body : kNone;
+  const SymbolTable& first = declaration ? declaration->table() : kNone;
+  const SymbolTable& second = body ? body->table() : kNone;
   const std::string_view from = keyPrefix;
   auto inRange = [&](const SymbolTable& map, SymbolTable::const_iterator it) {
     return it != map.end() && it->first.compare(0, keyPrefix.size(), keyPrefix) == 0;
@@ -75,7 +71,7 @@ PackageScope packageScope(const Database& index, PackageLoc location, UnitKey ke
   PackageScope scope{std::move(location), std::move(key)};
   if (const auto* row = rowOfFile(index.packageTable.rowsWithKey(scope.package), file)) {
     const auto& package = row->rowValue.importer;
-    scope.declaration = &package.packageSymbols;
+    scope.declaration = package.declarations.get();
     // Shown as the package declares its name, whatever the use clause's spelling; an instance
     // keeps its own name, not its generic package's.
     if (!instantiated) scope.location.package = std::string(package.packageUnit.value->packageName.value);
@@ -83,7 +79,7 @@ PackageScope packageScope(const Database& index, PackageLoc location, UnitKey ke
   // What only the body declares is hidden from the package's users.
   if (view == PackageView::Users && scope.declaration) return scope;
   if (const auto* row = rowOfFile(index.packageBodyTable.rowsWithKey(scope.package), file))
-    scope.body = &row->rowValue.importer.packageSymbols;
+    scope.body = row->rowValue.importer.declarations.get();
   return scope;
 }
 

@@ -15,6 +15,7 @@
 
 #include "services/editor/editor_records.h"
 #include "services/index/design_index.h"
+#include "services/index/kept_declarations.h"
 #include "services/symbols/symbol_table.h"
 
 namespace corvane::services {
@@ -37,8 +38,8 @@ struct VisibleEntry {
 struct PackageScope {
   PackageLoc location;
   UnitKey package;
-  const SymbolTable* declaration = nullptr;  // the first package row's, if any
-  const SymbolTable* body = nullptr;         // the first package-body row's, if any
+  const PartDeclarations* declaration = nullptr;  // the first package row's, if any
+  const PartDeclarations* body = nullptr;         // the first package-body row's, if any
   // The key of the one item a selected use clause names (`use lib.pkg.item;`), which alone it makes
   // visible, with its overloads (and a type's literals and units); empty where the whole package is.
   std::string item{};
