@@ -1,5 +1,7 @@
 #include "app/jsonrpc/growing_bytes.h"
 
+#include "app/jsonrpc/fresh_pages.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +19,8 @@ constexpr std::size_t kFirstCapacity = 4096;
 GrowingBytes::GrowingBytes(GrowingBytes&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)) {}
+      capacity_(std::exchange(other.capacity_, 0)),
+      prefaulted_(std::exchange(other.prefaulted_, 0)) {}
 
 GrowingBytes& GrowingBytes::operator=(GrowingBytes&& other) noexcept {
   if (this != &other) {
@@ -25,6 +28,7 @@ GrowingBytes& GrowingBytes::operator=(GrowingBytes&& other) noexcept {
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     capacity_ = std::exchange(other.capacity_, 0);
+    prefaulted_ = std::exchange(other.prefaulted_, 0);
   }
   return *this;
 }
@@ -39,6 +43,13 @@ void GrowingBytes::append(std::string_view bytes) {
     if (grown == nullptr) throw std::bad_alloc();
     data_ = static_cast<char*>(grown);
     capacity_ = capacity;
+    prefaulted_ = size_;  // a block copied elsewhere has only its bytes written
+  }
+  // A large text's next pages are faulted in ahead of it, a few chunks' worth at a time.
+  if (size_ + bytes.size() > prefaulted_ && capacity_ >= kPrefaultedBytes) {
+    const std::size_t ahead = std::min(capacity_, std::max(size_ + bytes.size(), prefaulted_ + kPrefaultedBytes));
+    prefaultForWriting(data_ + prefaulted_, ahead - prefaulted_);
+    prefaulted_ = ahead;
   }
   std::memcpy(data_ + size_, bytes.data(), bytes.size());
   size_ += bytes.size();
@@ -48,6 +59,7 @@ void GrowingBytes::release() {
   std::free(std::exchange(data_, nullptr));
   size_ = 0;
   capacity_ = 0;
+  prefaulted_ = 0;
 }
 
 }  // namespace corvane::app::jsonrpc

@@ -3,7 +3,8 @@
 // Bytes that grow at their end, as a request's text does while it is read. They are held by the
 // C allocator, which moves a large block's pages when it grows rather than copying them: a text
 // of megabytes read in small chunks is then written once, where a string growing by halves
-// would copy it and touch fresh memory at each step.
+// would copy it and touch fresh memory at each step. A large block's pages are faulted in a
+// little ahead of the bytes (see fresh_pages).
 
 #include <cstddef>
 #include <string_view>
@@ -30,6 +31,7 @@ class GrowingBytes {
   char* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  std::size_t prefaulted_ = 0;  // the bytes from the start whose pages are in
 };
 
 }  // namespace corvane::app::jsonrpc

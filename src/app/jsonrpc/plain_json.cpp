@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/jsonrpc/fresh_pages.h"
 #include "app/jsonrpc/json_value_limits.h"
 #include "app/jsonrpc/string_runs.h"
 #include "text/utf8.h"
@@ -214,6 +215,10 @@ class PlainReader {
     // Sized once: a string may be a whole document, which growing by halves would copy again.
     const std::size_t extent = bytesBeforeClosingQuote(i_);
     if (!validUtf8For(extent)) return false;
+    if (extent >= kPrefaultedBytes) {
+      out.reserve(extent);
+      prefaultForWriting(out.data(), extent);
+    }
     out.resize(extent);
     WrittenInto written{out.data(), out.data() + extent};
     const bool read = decodeString(written);
