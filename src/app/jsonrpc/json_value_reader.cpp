@@ -6,6 +6,7 @@
 
 #include "app/jsonrpc/out_of_range_numbers.h"
 #include "app/jsonrpc/plain_json.h"
+#include "app/jsonrpc/string_runs.h"
 #include "services/json/lone_surrogates.h"
 #include "text/utf8.h"
 
@@ -48,8 +49,7 @@ bool JsonValueScanner::begun() const { return expect_ != Expect::FirstValue; }
 void JsonValueScanner::fail(std::string reason) {
   status_ = Status::Failed;
   failure_ = std::move(reason);
-  text_.clear();
-  text_.shrink_to_fit();
+  text_.release();
 }
 
 void JsonValueScanner::endValue() {
@@ -148,8 +148,8 @@ std::size_t JsonValueScanner::scan(std::string_view chunk, std::size_t i) {
         }
         break;
       case Expect::String:
-        // Plain string bytes are the bulk of large values: pass over them in one run.
-        while (i < size && chunk[i] != '"' && chunk[i] != '\\' && static_cast<unsigned char>(chunk[i]) >= 0x20) ++i;
+        // Plain bytes and short escapes are the bulk of large values: passed over together.
+        i = stringStopFrom(chunk, i);
         if (i == size) return i;
         byte = chunk[i];
         if (byte == '"') {
@@ -170,8 +170,7 @@ std::size_t JsonValueScanner::scan(std::string_view chunk, std::size_t i) {
         if (byte == 'u') {
           pending_ = 4;
           expect_ = Expect::UnicodeHex;
-        } else if (byte == '"' || byte == '\\' || byte == '/' || byte == 'b' || byte == 'f' || byte == 'n' ||
-                   byte == 'r' || byte == 't') {
+        } else if (isOneByteEscape(byte)) {
           expect_ = Expect::String;
         } else {
           fail("invalid escape in a string");
@@ -302,7 +301,7 @@ ValueOutcome parseScannedValue(JsonValueScanner& scanner) {
   } catch (const nlohmann::json::exception&) {
     // A lone surrogate escape reads as U+FFFD, and a number beyond a double's range as the largest
     // one; invalid UTF-8 in a string stays a failure.
-    std::string text = scanner.text();
+    std::string text(scanner.text());
     const bool surrogates = services::replaceLoneSurrogateEscapes(text);
     if (clampOutOfRangeNumbers(text).changed || surrogates) {
       nlohmann::json value = nlohmann::json::parse(text, nullptr, false);

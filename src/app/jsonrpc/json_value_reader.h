@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/jsonrpc/growing_bytes.h"
 #include "app/jsonrpc/json_value_limits.h"
 
 namespace corvane::app::jsonrpc {
@@ -38,7 +39,7 @@ class JsonValueScanner {
 
   Status status() const { return status_; }
   // The value's bytes, white space before it left out (Complete).
-  const std::string& text() const { return text_; }
+  std::string_view text() const { return text_.view(); }
   // Bytes of the last chunk fed that lie after the value (Complete).
   std::size_t unusedInLastChunk() const { return unused_; }
   // Why the bytes are no JSON value (Failed).
@@ -65,7 +66,7 @@ class JsonValueScanner {
   std::size_t maxBytes_;
   std::size_t fed_ = 0;
   std::size_t unused_ = 0;
-  std::string text_;
+  GrowingBytes text_;
   std::string failure_;
 };
 

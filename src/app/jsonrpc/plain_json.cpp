@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <type_traits>
 #include <vector>
 
+#include "app/jsonrpc/fresh_pages.h"
 #include "app/jsonrpc/json_value_limits.h"
+#include "app/jsonrpc/string_runs.h"
 #include "text/utf8.h"
 
 namespace corvane::app::jsonrpc {
@@ -27,16 +28,6 @@ int hexValue(char byte) {
   return -1;
 }
 
-// Whether one of the eight bytes of `word` ends a string's plain run: a quote, a backslash or a
-// control character. A byte test across the word: a borrow can mark a byte wrongly only above one
-// that is marked rightly.
-bool endsPlainRun(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  auto below = [](std::uint64_t bytes, std::uint64_t bound) { return (bytes - kOnes * bound) & ~bytes & kHighBits; };
-  return (below(word ^ (kOnes * '"'), 1) | below(word ^ (kOnes * '\\'), 1) | below(word, 0x20)) != 0;
-}
-
 // Where a value stands in its container: under a key of an object, or at an index of an array.
 struct Step {
   std::string key;
@@ -44,13 +35,27 @@ struct Step {
   bool member = false;
 };
 
-// The decoded bytes of a string, written where they are wanted.
-struct AppendedTo {
-  std::string& out;
-  void append(std::string_view bytes) { out.append(bytes); }
-  void push(char byte) { out += byte; }
+// The decoded bytes of a string, written where they are wanted: each plain run, passed from
+// `from` in `text` (its end is given back), and each escaped byte.
+//
+// Into a string sized for the escaped bytes, which a value is never longer than.
+struct WrittenInto {
+  char* data;
+  const char* end;
+  std::size_t written = 0;
+  std::size_t run(std::string_view text, std::size_t from) {
+    const std::size_t runEnd = passPlainRun<true>(text, from, data + written, end);
+    written += runEnd - from;
+    return runEnd;
+  }
+  void append(std::string_view bytes) {
+    std::memcpy(data + written, bytes.data(), bytes.size());
+    written += bytes.size();
+  }
+  void push(char byte) { data[written++] = byte; }
 };
 struct CheckedOnly {
+  std::size_t run(std::string_view text, std::size_t from) { return plainRunEnd(text, from); }
   void append(std::string_view) {}
   void push(char) {}
 };
@@ -59,6 +64,11 @@ struct CheckedOnly {
 struct WrittenOver {
   char* data;
   std::size_t written = 0;
+  std::size_t run(std::string_view text, std::size_t from) {
+    const std::size_t runEnd = plainRunEnd(text, from);
+    append(text.substr(from, runEnd - from));
+    return runEnd;
+  }
   void append(std::string_view bytes) {
     std::memmove(data + written, bytes.data(), bytes.size());
     written += bytes.size();
@@ -68,13 +78,9 @@ struct WrittenOver {
 
 template <class Out>
 void appendCodePoint(Out& out, char32_t codePoint) {
-  if constexpr (std::is_same_v<Out, AppendedTo>) {
-    text::appendUtf8(out.out, codePoint);
-  } else {
-    std::string encoded;
-    text::appendUtf8(encoded, codePoint);
-    out.append(encoded);
-  }
+  std::string encoded;
+  text::appendUtf8(encoded, codePoint);
+  out.append(encoded);
 }
 
 class PlainReader {
@@ -117,11 +123,13 @@ class PlainReader {
           continue;
         }
       } else if (byte == '"') {
-        if (owner_ && !takenFrom_ && text_.size() - i_ > longString_ && bytesBeforeClosingQuote(i_ + 1) >= longString_) {
+        std::size_t extent = 0;
+        if (owner_ && !takenFrom_ && text_.size() - i_ > longString_ &&
+            (extent = bytesBeforeClosingQuote(i_ + 1)) >= longString_) {
           // Only checked now: its bytes are decoded over the text once nothing more is read from it.
           takenFrom_ = i_;
           CheckedOnly checked;
-          if (!take('"') || !decodeString(checked)) return std::nullopt;
+          if (!take('"') || !validUtf8For(extent) || !decodeString(checked)) return std::nullopt;
           taken_ = pathTo(open, steps, key);
           *place = std::string();
         } else {
@@ -205,26 +213,30 @@ class PlainReader {
     out.clear();
     if (!take('"')) return false;
     // Sized once: a string may be a whole document, which growing by halves would copy again.
-    out.reserve(bytesBeforeClosingQuote(i_));
-    AppendedTo appended{out};
-    return decodeString(appended);
+    const std::size_t extent = bytesBeforeClosingQuote(i_);
+    if (!validUtf8For(extent)) return false;
+    if (extent >= kPrefaultedBytes) {
+      out.reserve(extent);
+      prefaultForWriting(out.data(), extent);
+    }
+    out.resize(extent);
+    WrittenInto written{out.data(), out.data() + extent};
+    const bool read = decodeString(written);
+    out.resize(written.written);
+    return read;
   }
 
-  // The string from the byte after its opening quote to its closing quote, which is passed.
+  // Whether the `extent` bytes from the current one are valid UTF-8: with the extent of a string
+  // (see bytesBeforeClosingQuote), whether all of its plain runs are, since they are parted by
+  // ASCII bytes alone. One check over the whole string is far cheaper than one for each run.
+  bool validUtf8For(std::size_t extent) const { return text::isValidUtf8(text_.substr(i_, extent)); }
+
+  // The string from the byte after its opening quote to its closing quote, which is passed. Its
+  // UTF-8 is checked first, by the caller.
   template <class Out>
   bool decodeString(Out& out) {
     while (true) {
-      std::size_t run = i_;
-      for (std::uint64_t word; i_ + sizeof word <= text_.size(); i_ += sizeof word) {
-        std::memcpy(&word, text_.data() + i_, sizeof word);
-        if (endsPlainRun(word)) break;
-      }
-      while (i_ < text_.size() && text_[i_] != '"' && text_[i_] != '\\' && static_cast<unsigned char>(text_[i_]) >= 0x20)
-        ++i_;
-      std::string_view plain = text_.substr(run, i_ - run);
-      // A run ends before an ASCII byte, so no character is cut by checking runs one by one.
-      if (!text::isValidUtf8(plain)) return false;
-      out.append(plain);
+      i_ = out.run(text_, i_);
       if (i_ == text_.size() || static_cast<unsigned char>(text_[i_]) < 0x20) return false;
       if (text_[i_++] == '"') return true;
       if (i_ == text_.size()) return false;

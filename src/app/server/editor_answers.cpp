@@ -115,11 +115,33 @@ AnswerText CompletionTexts::answerText(const services::CompletionAnswer& answer)
   return completionsAnswerText(answer, encoded_.of(answer.snippetList, encodeSnippets));
 }
 
-std::optional<std::string> requestLocationMismatch(const nlohmann::json& value, std::any& decoded) {
+namespace {
+
+// The member of a location that holds its text.
+constexpr std::string_view kText = "contents";
+
+std::optional<std::string> decodedLocationMismatch(const nlohmann::json& value, std::any& decoded) {
   services::Decoded<services::RequestLocation> location = services::parseRequestLocation(value);
   if (const auto* failure = std::get_if<services::DecodeFailure>(&location)) return failure->message;
   decoded = std::get<services::RequestLocation>(std::move(location));
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> requestLocationMismatch(const nlohmann::json& value, std::any& decoded) {
+  const auto text = value.is_object() ? value.find(kText) : value.end();
+  if (text == value.end() || !text->is_string()) return decodedLocationMismatch(value, decoded);
+  // Decoded with an empty text in its place, which the decoder takes as it takes any other.
+  nlohmann::json textless = nlohmann::json::object();
+  for (auto member = value.begin(); member != value.end(); ++member)
+    textless[member.key()] = member == text ? nlohmann::json("") : *member;
+  return decodedLocationMismatch(textless, decoded);
+}
+
+void takeRequestText(nlohmann::json& value, std::any& decoded) {
+  std::any_cast<services::RequestLocation&>(decoded).contents =
+      services::RequestText(std::move(value.at(kText).get_ref<std::string&>()));
 }
 
 }  // namespace corvane::app::server

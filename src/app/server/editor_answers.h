@@ -43,7 +43,10 @@ class CompletionTexts {
 };
 
 // The decoder's message when the value is no request location; else nothing, with the location
-// decoded in `decoded`.
+// decoded in `decoded`, but for its text, which may be megabytes: that is checked as the decoder
+// checks it, and left in the value for takeRequestText.
 std::optional<std::string> requestLocationMismatch(const nlohmann::json& value, std::any& decoded);
+// Moves the text of a location that requestLocationMismatch has decoded out of its value.
+void takeRequestText(nlohmann::json& value, std::any& decoded);
 
 }  // namespace corvane::app::server

@@ -60,7 +60,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
                    [project](const BoundParams& params) -> MethodOutcome {
                      return locationsToJSON(services::referencesOf(*project, text(params[0])));
                    }});
-  table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch}},
+  table.push_back({jsonrpc::methodCompletions, {{paramLoc, requestLocationMismatch, takeRequestText}},
                    [state, project](const BoundParams& params) -> MethodOutcome {
                      std::optional<services::RequestLocation> location = queryLocation(params);
                      if (!location) return nlohmann::json::array();
@@ -77,7 +77,7 @@ std::vector<MethodRegistration> rpcMethodTable(std::shared_ptr<const SocketServe
                      }
                      return nlohmann::json::array();
                    }});
-  table.push_back({jsonrpc::methodDefinitions, {{paramLoc, requestLocationMismatch}},
+  table.push_back({jsonrpc::methodDefinitions, {{paramLoc, requestLocationMismatch, takeRequestText}},
                    [project](const BoundParams& params) -> MethodOutcome {
                      std::optional<services::RequestLocation> location = queryLocation(params);
                      if (!location) return nlohmann::json::array();

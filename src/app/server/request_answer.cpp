@@ -69,12 +69,12 @@ namespace {
 // The fields of a request object that passed the checks.
 struct Request {
   std::string method;
-  const nlohmann::json* params = nullptr;  // an object or an array; nullptr for none
+  nlohmann::json* params = nullptr;  // an object or an array; nullptr for none
   std::optional<std::string> id;           // its JSON text; absent for a notification
 };
 
 // The request, or why the object is none.
-std::variant<std::string, Request> readRequest(const nlohmann::json& object, const std::string* sentId) {
+std::variant<std::string, Request> readRequest(nlohmann::json& object, const std::string* sentId) {
   Request request;
   // JSON-RPC 2.0 names its version in every request; an object without it is of another protocol.
   auto version = object.find("jsonrpc");
@@ -99,7 +99,7 @@ std::variant<std::string, Request> readRequest(const nlohmann::json& object, con
 
 // The answer to one request object. A result written as it is sent leaves its pieces in `rest`
 // and the text that follows them in `restTail`; the answer is the text before them.
-std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& table, const nlohmann::json& object,
+std::optional<AnswerText> answerObject(const std::vector<MethodRegistration>& table, nlohmann::json& object,
                                        const std::string* sentId, AnswerPieces& rest, AnswerText& restTail) {
   std::variant<std::string, Request> read = readRequest(object, sentId);
   if (auto* why = std::get_if<std::string>(&read)) return invalidRequest(std::move(*why));
@@ -145,7 +145,7 @@ AnswerText RequestAnswering::next() {
     return answer ? std::move(*answer) : AnswerText();
   }
   const std::size_t index = nextElement_++;
-  const nlohmann::json& element = value_[index];
+  nlohmann::json& element = value_[index];
   std::optional<AnswerText> answer = element.is_object()
                                          ? answerObject(table_, element, sent_.of(index), rest_, restTail_)
                                          : invalidRequest(kNoAlternative);
@@ -160,8 +160,7 @@ AnswerText RequestAnswering::next() {
   return piece;
 }
 
-std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table,
-                                             const nlohmann::json& value) {
+std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table, nlohmann::json value) {
   RequestAnswering answering(table, value);
   AnswerText answer;
   while (!answering.done()) answer.append(answering.next());

@@ -20,19 +20,19 @@ namespace corvane::app::server {
 // request are answered with -32600 and "id" null, unknown methods with
 // -32601, parameters that do not bind with -32602. Handlers run on the
 // calling thread; a failure they throw passes through.
-std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table,
-                                             const nlohmann::json& value);
+std::optional<AnswerText> answerRequestValue(const std::vector<MethodRegistration>& table, nlohmann::json value);
 
 // The answer to bytes that are no JSON value: -32700 "Parse error", "id" null.
 AnswerText parseErrorAnswer();
 
 // The same answer made a piece at a time: a batch gives one piece per element, so that its
 // answers can go out as they are made instead of being held whole. The pieces joined are the
-// text answerRequestValue gives (nothing at all where it gives none). Both arguments must outlive it.
+// text answerRequestValue gives (nothing at all where it gives none). Both arguments must outlive it;
+// the value is the handlers' to take parts of (see ParamSpec).
 class RequestAnswering {
  public:
   // `sent`: the texts of the ids the reader holds as doubles, echoed as they were written.
-  RequestAnswering(const std::vector<MethodRegistration>& table, const nlohmann::json& value, jsonrpc::SentIds sent = {})
+  RequestAnswering(const std::vector<MethodRegistration>& table, nlohmann::json& value, jsonrpc::SentIds sent = {})
       : table_(table), value_(value), sent_(std::move(sent)) {}
 
   bool done() const { return done_ && !rest_; }
@@ -44,7 +44,7 @@ class RequestAnswering {
   AnswerText nextOfRest();
 
   const std::vector<MethodRegistration>& table_;
-  const nlohmann::json& value_;
+  nlohmann::json& value_;
   jsonrpc::SentIds sent_;
   std::size_t nextElement_ = 0;
   bool answered_ = false;  // a piece of a batch's array has been given

@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kInvalidParams = -32602;
 
-const nlohmann::json* memberNamed(const nlohmann::json& object, std::string_view name) {
+template <class Json>
+Json* memberNamed(Json& object, std::string_view name) {
   auto it = object.find(name);
   return it == object.end() ? nullptr : &*it;
 }
@@ -29,11 +30,12 @@ nlohmann::json rpcErrorToJSON(const RpcError& error) {
   return object;
 }
 
-std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& declared, const nlohmann::json* params) {
+std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& declared, nlohmann::json* params) {
   BoundParams bound;
+  std::vector<nlohmann::json*> values;
   std::size_t nextPosition = 0;
   for (const ParamSpec& param : declared) {
-    const nlohmann::json* value = nullptr;
+    nlohmann::json* value = nullptr;
     if (params != nullptr && params->is_object())
       value = memberNamed(*params, param.name);
     else if (params != nullptr && params->is_array() && nextPosition < params->size())
@@ -43,11 +45,14 @@ std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& dec
     std::any decoded;
     if (std::optional<std::string> mismatch = param.mismatch(*value, decoded))
       return RpcError{kInvalidParams, "Wrong type for argument: " + std::string(param.name), nlohmann::json(*mismatch)};
-    bound.values.push_back(value);
+    values.push_back(value);
     bound.decoded.push_back(std::move(decoded));
   }
   if (params != nullptr && params->is_array() && nextPosition < params->size())
     return RpcError{kInvalidParams, "Too many unnamed arguments", std::nullopt};
+  for (std::size_t position = 0; position < declared.size(); ++position)
+    if (declared[position].take != nullptr) declared[position].take(*values[position], bound.decoded[position]);
+  bound.values.assign(values.begin(), values.end());
   return bound;
 }
 

@@ -31,10 +31,12 @@ nlohmann::json rpcErrorToJSON(const RpcError& error);
 // One required parameter: its name and the check of its JSON value, which
 // gives the decoder's message when the value does not fit. A check that
 // decodes the value whole to tell keeps what it decoded in `decoded`, so that
-// the handler takes it from there rather than decoding it again.
+// the handler takes it from there rather than decoding it again. A check that leaves a large
+// part of the value out of what it decodes has `take` move that part in once the call binds.
 struct ParamSpec {
   std::string_view name;
   std::optional<std::string> (*mismatch)(const nlohmann::json& value, std::any& decoded);
+  void (*take)(nlohmann::json& value, std::any& decoded) = nullptr;
 };
 
 // The values of a call's parameters, in declared order; each has passed its
@@ -62,8 +64,9 @@ struct MethodRegistration {
 // Binds `params` (an object, an array, or nullptr for none) to the declared
 // parameters: by name from an object (other members ignored), by position
 // from an array (no element may be left over). The first parameter that is
-// missing or does not fit ends the binding with its -32602 error.
-std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& declared, const nlohmann::json* params);
+// missing or does not fit ends the binding with its -32602 error. What a bound parameter's `take`
+// moves out of `params` is gone from it.
+std::variant<RpcError, BoundParams> bindParams(const std::vector<ParamSpec>& declared, nlohmann::json* params);
 
 // Among the registrations of `method`, the one a call with `params` is
 // meant for: the first whose first parameter the call names (an object) or

@@ -97,6 +97,51 @@ TEST(JsonValueReader, MalformedOrCutOffInputFails) {
   EXPECT_EQ(bad.pulled, 1u);
 }
 
+// Strings are passed over in runs, sixteen bytes at a time, and short escapes within them: what
+// stands at a run's edge, at a block's or at a chunk's, reads as it would anywhere else, and a
+// fault there is told in the same words.
+TEST(JsonValueReader, StringsReadTheSameWhereverARunOrAChunkEnds) {
+  struct Case {
+    std::string inside;   // the string's bytes between its quotes
+    std::string failure;  // the error, or none for the value the full parser gives
+  };
+  std::vector<Case> cases;
+  for (std::size_t before = 13; before < 20; ++before) {
+    const std::string run(before, 'a');
+    for (const char* fine : {"\\n", "\\\\", "\\\\\\\"", "\\u00e9", "\\ud800", "\xc3\xa9", "\xe2\x82\xac",
+                             "\xf0\x9f\x98\x80", "\\/\\b\\f\\r\\t"})
+      cases.push_back({run + fine + run, ""});
+    cases.push_back({run + "\\\\", ""});  // a quote right after a backslash pair ends the string
+    for (const char* broken : {"\xff", "\xc3\\n", "\xe2\x82\\\"", "\xc3("})
+      cases.push_back({run + broken + run, "invalid UTF-8 in a string"});
+    cases.push_back({run + "\xc3", "invalid UTF-8 in a string"});  // cut by the closing quote
+    cases.push_back({run + "\x01" + run, "control character in a string"});
+    cases.push_back({run + "\\n\\x" + run, "invalid escape in a string"});
+    cases.push_back({run + "\\u00g0", "invalid \\u escape in a string"});
+  }
+  for (const Case& c : cases) {
+    const std::string text = "{\"contents\":\"" + c.inside + "\",\"id\":1}";
+    // A lone surrogate reads as U+FFFD, which the full parser gives for its escape.
+    std::string asRead = text;
+    if (std::size_t lone = asRead.find("\\ud800"); lone != std::string::npos) asRead.replace(lone, 6, "\\ufffd");
+    const ValueOutcome expected =
+        c.failure.empty() ? ValueOutcome(json::parse(asRead)) : ValueParseError{{"JSON value"}, c.failure};
+    EXPECT_EQ(readJsonValue({text}), expected) << text;
+    for (std::size_t cut = 1; cut < text.size(); ++cut)
+      EXPECT_EQ(readJsonValue({text.substr(0, cut), text.substr(cut)}), expected) << text << " cut at " << cut;
+  }
+  // Cut off inside a long string, or right after its backslash.
+  for (std::string text : {"[\"" + std::string(40, 'a'), "[\"" + std::string(40, 'a') + "\\"})
+    EXPECT_EQ(readJsonValue({text}), ValueOutcome(ValueParseError{{"JSON value"}, "the input ended inside a value"}));
+  // A document's text, larger than a request's text is copied at, in the chunks the socket gives.
+  std::string document;
+  while (document.size() <= (std::size_t{1} << 20)) document += "  q <= r.x and \\\"\xc3\xa9\\\";\\n";
+  const std::string text = "{\"params\":{\"contents\":\"" + document + "\",\"line\":3},\"id\":2}";
+  std::vector<std::string> chunks;
+  for (std::size_t at = 0; at < text.size(); at += kChunkSize) chunks.push_back(text.substr(at, kChunkSize));
+  EXPECT_EQ(readJsonValue(chunks), ValueOutcome(json::parse(text)));
+}
+
 // Valid numbers beyond a double's range read as the largest double of their sign, wherever they
 // stand; too small for one, as zero; and text that only looks like them in a string stays.
 TEST(JsonValueReader, NumbersBeyondADoubleReadAsTheLargestOne) {

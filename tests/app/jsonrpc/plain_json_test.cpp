@@ -102,7 +102,7 @@ TEST(PlainJson, LeavesEveryOtherTextToTheFullParser) {
   };
   // A control character or a broken character at every place of a long string's words.
   for (std::size_t before = 0; before < 17; ++before)
-    for (const char* bad : {"\x01", "\x1f", "\xff", "\xc3("})
+    for (const char* bad : {"\x01", "\x1f", "\xff", "\xc3(", "\xc3\\n", "\xe2\x82\\\""})
       texts.push_back("[\"" + std::string(before, 'a') + bad + std::string(17 - before, 'b') + "\"]");
   for (const std::string& text : texts) EXPECT_FALSE(buildPlainJson(text)) << text;
 }

@@ -278,7 +278,7 @@ TEST(RequestAnswer, AResultWrittenAsItIsSentComesAPieceAtATime) {
       {R"({"jsonrpc":"2.0","method":"stream"})", std::nullopt, 1},
   };
   for (const Case& c : cases) {
-    const json value = json::parse(c.request);
+    json value = json::parse(c.request);
     RequestAnswering answering(table.registrations, value);
     std::string text;
     int pieces = 0;
