@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "services/index/design_index.h"
-#include "services/index/kept_declarations.h"
 #include "services/scope/scope_tables.h"
 
 namespace corvane::testing {
@@ -51,7 +50,7 @@ std::vector<std::string> packageRows(const Table& table) {
     const auto& entry = row.rowValue;
     std::string text = row.rowFile.str() + " " + unitKeyText(row.rowKey) + "@" +
                        std::to_string(entry.importer.packageUnit.start.line) + importsText(entry);
-    for (const auto& [key, symbols] : entry.importer.declarations->table()) {
+    for (const auto& [key, symbols] : entry.importer.declarations.table()) {
       text += " " + std::string(key) + "=";
       // As the package's users see them, the one declared last first.
       for (auto symbol = symbols.rbegin(); symbol != symbols.rend(); ++symbol)

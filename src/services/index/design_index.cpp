@@ -16,12 +16,12 @@ DesignIndexRows designIndexRows(const std::string& path, const std::string& libr
     auto located = [&](const auto& value) { return Located<std::decay_t<decltype(value)>>{unit.start, unit.end, &value}; };
     if (const auto* top = std::get_if<PackageTop>(&unit.value)) {
       const Package& package = top->package;
-      IndexedPackage<Package> entry{PartDeclarations::of(*parsed, package.packageDecls), located(package)};
+      IndexedPackage<Package> entry{PackageDeclarations::of(*parsed, package.packageDecls), located(package)};
       rows.packages.push_back({rowFile, {libraryKey, parser::nameKey(package.packageName.value)},
                                {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* bodyTop = std::get_if<PackageBodyTop>(&unit.value)) {
       const PackageBody& body = bodyTop->packageBody;
-      IndexedPackage<PackageBody> entry{PartDeclarations::of(*parsed, body.packageBodyDecls), located(body)};
+      IndexedPackage<PackageBody> entry{PackageDeclarations::of(*parsed, body.packageBodyDecls), located(body)};
       rows.packageBodies.push_back({rowFile, {libraryKey, parser::nameKey(body.packageBodyName.value)},
                                     {item.value.contextClause.value, std::move(entry), parsed}});
     } else if (const auto* entityTop = std::get_if<EntityTop>(&unit.value)) {

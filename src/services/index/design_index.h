@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/index/kept_declarations.h"
 #include "services/index/keyed_table.h"
 #include "services/index/source_spans.h"
 #include "services/project/project_parse_result.h"
@@ -23,8 +24,6 @@
 #include "services/symbols/symbol_table.h"
 
 namespace corvane::services {
-
-class PartDeclarations;
 
 // (nameKey of the file's library, nameKey of the unit's name); ordered by
 // library, then unit, by code point.
@@ -42,10 +41,8 @@ using ContextClauseItems = syntax::List<syntax::Spanned<syntax::ContextItem>>;
 template <class Unit>
 struct IndexedPackage {
   // Every declared name key with all its symbols, in the order they are declared (the package's
-  // users see the one declared last first): the table kept with the parse for its part, or, where
-  // another thread still makes that table (a large text's, just parsed), read a name at a time
-  // until it is made, so that the text's units join the tables without waiting for it.
-  std::shared_ptr<const PartDeclarations> declarations;
+  // users see the one declared last first).
+  PackageDeclarations declarations;
   Located<Unit> packageUnit;
 };
 

@@ -240,4 +240,40 @@ std::shared_ptr<const PartDeclarations> PartDeclarations::of(const parser::Parse
       new PartDeclarations(parse, &items, named, table, keptPartUses(parse, items)));
 }
 
+// A package's (or a package body's) declarations as the index's row holds them: the part's table
+// kept with the parse, or, where another thread still makes that table (a large text's, just
+// parsed), the part read a name at a time until it is made, so that the text's units join the
+// tables without waiting for it. The table alone costs a row nothing beside what it held before.
+class PackageDeclarations {
+ public:
+  template <class Items>
+  static PackageDeclarations of(const parser::ParseResult& parse, const Items& items);
+
+  // The symbols of `key`, in the order they are declared.
+  std::span<const Symbol> find(std::string_view key) const {
+    if (!made_) return gathered_->find(key);
+    auto found = made_->symbols.find(key);
+    return found == made_->symbols.end() ? std::span<const Symbol>() : found->second;
+  }
+  // Every name's: waits for the table where another thread makes it.
+  const SymbolTable& table() const { return made_ ? made_->symbols : gathered_->table(); }
+  // Whether `symbol` is one that `find` or `table` gave: it lives as long as this does.
+  bool holds(const Symbol* symbol) const { return made_ ? made_->symbols.holds(symbol) : gathered_->holds(symbol); }
+
+ private:
+  std::shared_ptr<const KeptDeclarations> made_;
+  std::shared_ptr<const PartDeclarations> gathered_;  // where no table was made
+};
+
+template <class Items>
+PackageDeclarations PackageDeclarations::of(const parser::ParseResult& parse, const Items& items) {
+  PackageDeclarations declarations;
+  bool beingMade = false;
+  if (std::size(items) != 0 && !parse.derivedIfMade(&items, beingMade) && beingMade)
+    declarations.gathered_ = PartDeclarations::of(parse, items);
+  else
+    declarations.made_ = keptDeclarations(parse, items);
+  return declarations;
+}
+
 }  // namespace corvane::services

@@ -648,7 +648,7 @@ std::set<std::string> filesSeeingPackagesOf(const ScopeTables& scopes, const Dat
 
 // Whether a package declares an instance of `generic`, the package that `generic` names.
 bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
-  for (const auto& [key, symbols] : package.importer.declarations->table())
+  for (const auto& [key, symbols] : package.importer.declarations.table())
     for (const Symbol& symbol : symbols)
       if (const auto* instance = std::get_if<PackageInstanceS>(&symbol.symbolKind))
         if (parser::nameKey(instance->instance->instantiatedPackage) == generic.unit) return true;

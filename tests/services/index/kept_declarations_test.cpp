@@ -69,9 +69,9 @@ end package body;
     ASSERT_TRUE(indexed.find(key) != indexed.end()) << key;
     EXPECT_EQ(indexed.find(key)->second.data(), kept.find(key)->second.data()) << key;
   };
-  same(rows.packages[0].rowValue.importer.declarations->table(),
+  same(rows.packages[0].rowValue.importer.declarations.table(),
        std::get<syntax::PackageTop>(parse->designFile[0].value.designUnit.value).package.packageDecls, "c");
-  same(rows.packageBodies[0].rowValue.importer.declarations->table(),
+  same(rows.packageBodies[0].rowValue.importer.declarations.table(),
        std::get<syntax::PackageBodyTop>(parse->designFile[1].value.designUnit.value).packageBody.packageBodyDecls, "d");
 }
 

@@ -71,7 +71,7 @@ PackageScope packageScope(const Database& index, PackageLoc location, UnitKey ke
   PackageScope scope{std::move(location), std::move(key)};
   if (const auto* row = rowOfFile(index.packageTable.rowsWithKey(scope.package), file)) {
     const auto& package = row->rowValue.importer;
-    scope.declaration = package.declarations.get();
+    scope.declaration = &package.declarations;
     // Shown as the package declares its name, whatever the use clause's spelling; an instance
     // keeps its own name, not its generic package's.
     if (!instantiated) scope.location.package = std::string(package.packageUnit.value->packageName.value);
@@ -79,7 +79,7 @@ PackageScope packageScope(const Database& index, PackageLoc location, UnitKey ke
   // What only the body declares is hidden from the package's users.
   if (view == PackageView::Users && scope.declaration) return scope;
   if (const auto* row = rowOfFile(index.packageBodyTable.rowsWithKey(scope.package), file))
-    scope.body = row->rowValue.importer.declarations.get();
+    scope.body = &row->rowValue.importer.declarations;
   return scope;
 }
 

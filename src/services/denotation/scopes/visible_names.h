@@ -38,8 +38,8 @@ struct VisibleEntry {
 struct PackageScope {
   PackageLoc location;
   UnitKey package;
-  const PartDeclarations* declaration = nullptr;  // the first package row's, if any
-  const PartDeclarations* body = nullptr;         // the first package-body row's, if any
+  const PackageDeclarations* declaration = nullptr;  // the first package row's, if any
+  const PackageDeclarations* body = nullptr;         // the first package-body row's, if any
   // The key of the one item a selected use clause names (`use lib.pkg.item;`), which alone it makes
   // visible, with its overloads (and a type's literals and units); empty where the whole package is.
   std::string item{};
