@@ -79,7 +79,11 @@ std::shared_ptr<const QueryTables> OpenTextTables::tablesWith(const OpenFilePars
   TablesChange change = made_->change ? *made_->change : TablesChange::none(TablesIdentity{made_->index, made_->scopes});
   bool changed = false;
   bool sameSnippets = true;
-  for (const auto& [key, file] : wanted) {
+  for (const auto& [fileKey, openFile] : wanted) {
+    // Plain names, which the steps below capture: not every compiler lets a lambda capture a
+    // structured binding.
+    const std::string& key = fileKey;
+    const OpenFileParse* file = openFile;
     auto applied = applied_.find(key);
     if (applied != applied_.end() && applied->second == file->parse) continue;
     changed = true;
