@@ -341,8 +341,27 @@ class KeyedTable {
 
   // The key index with each group's key (of `order`'s rows of `runs`, groups in ascending key
   // order) bound to `changed(ids, group)`, `ids` the key's rows so far (none for a new key); a key
-  // whose rows come out empty goes. Made bottom-up from the index's keys and the groups' merged,
-  // in runs side by side.
+  // whose rows come out empty goes. Made again in one pass where the groups change most of the
+  // index, else key by key.
+  template <class Changed>
+  KeyIndex keyIndexChanged(const FileRuns& runs, const std::vector<RunPlace>& order, const std::vector<KeyGroup>& groups,
+                           Changed changed) const {
+    if (changesMost(groups.size(), keyIndex_.size())) return keyIndexMerged(runs, order, groups, changed);
+    KeyIndex index = keyIndex_;
+    for (KeyGroup group : groups) {
+      const K& key = rowAt(runs, order[group.begin]).rowKey;
+      const IdRows* old = index.find(key);
+      IdRows made = changed(old ? *old : IdRows(), group);
+      if (!made.empty()) {
+        index = index.set(key, std::move(made));
+      } else if (old) {
+        index = index.erase(key);
+      }
+    }
+    return index;
+  }
+
+  // The same made bottom-up from the index's keys and the groups' merged, in runs side by side.
   template <class Changed>
   KeyIndex keyIndexMerged(const FileRuns& runs, const std::vector<RunPlace>& order, const std::vector<KeyGroup>& groups,
                           Changed changed) const {
@@ -420,15 +439,7 @@ KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withRuns(std::vector<std::v
       }
       return ids;
     };
-    if (changesMost(byKey.size(), keyIndex_.size())) {
-      table.keyIndex_ = keyIndexMerged(numbered, order, byKey, added);
-    } else {
-      for (KeyGroup group : byKey) {
-        const K& key = rowAt(numbered, order[group.begin]).rowKey;
-        const IdRows* old = table.keyIndex_.find(key);
-        table.keyIndex_ = table.keyIndex_.set(key, added(old ? *old : IdRows(), group));
-      }
-    }
+    table.keyIndex_ = keyIndexChanged(numbered, order, byKey, added);
   }
 
   std::vector<std::pair<std::string, std::shared_ptr<const FileRuns>>> files = fileGroups(numbered);
@@ -468,17 +479,7 @@ KeyedTable<K, V, Compare> KeyedTable<K, V, Compare>::withoutFile(const std::stri
     for (std::size_t i = group.begin; i < group.end; ++i) ids = ids.erase(numberedRowAt(fileRuns, order[i]).first);
     return ids;
   };
-  if (changesMost(byKey.size(), keyIndex_.size())) {
-    table.keyIndex_ = keyIndexMerged(fileRuns, order, byKey, dropped);
-  } else {
-    for (KeyGroup group : byKey) {
-      const K& key = rowAt(fileRuns, order[group.begin]).rowKey;
-      const IdRows* old = table.keyIndex_.find(key);
-      if (old == nullptr) continue;
-      IdRows ids = dropped(*old, group);
-      table.keyIndex_ = ids.empty() ? table.keyIndex_.erase(key) : table.keyIndex_.set(key, std::move(ids));
-    }
-  }
+  table.keyIndex_ = keyIndexChanged(fileRuns, order, byKey, dropped);
   table.rowCount_ = rowCount_ - count;
   table.fileIndex_ = fileIndex_.erase(path);
   return table;
