@@ -318,13 +318,18 @@ void usesInOtherFiles(const QueryContext& ide, const QueryTables& tables, const 
   });
   for (std::vector<AliasOfIt>& each : aliased)
     aliases->insert(aliases->end(), std::make_move_iterator(each.begin()), std::make_move_iterator(each.end()));
-  std::size_t count = uses.size();
-  for (const std::vector<Loc>& each : found) count += each.size();
-  uses.reserve(count);
+  // Each file's places are moved to where they stand in the list side by side: a common name's
+  // are hundreds of thousands.
+  std::vector<std::size_t> at(ordered.size() + 1, uses.size());
   for (std::size_t i = 0; i < ordered.size(); ++i) {
-    uses.insert(uses.end(), std::make_move_iterator(found[i].begin()), std::make_move_iterator(found[i].end()));
+    at[i + 1] = at[i] + found[i].size();
     work += counted[i];
   }
+  uses.resize(at.back());
+  forEachIndexOnThreads(ordered.size(), processorCount(), [&](std::size_t i) {
+    std::move(found[i].begin(), found[i].end(), uses.begin() + static_cast<std::ptrdiff_t>(at[i]));
+    std::vector<Loc>().swap(found[i]);
+  });
 }
 
 // The units whose names open a package's declarations elsewhere: the package, its instances, and
