@@ -3,6 +3,7 @@
 #include <random>
 
 #include <string>
+#include <vector>
 
 #include "services/project/glob_pattern.h"
 
@@ -65,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         GlobCase{"[abc", "[abc", true}, GlobCase{"[abc", "a", false}, GlobCase{"a[", "a[", true},
         GlobCase{"[[:nope:]]", "[n]", true}, GlobCase{"<1-x>", "<1-x>", true},
         GlobCase{"<12>", "<12>", true}, GlobCase{"<3-", "<3-", true},
-        GlobCase{"a\\*", "a\\bc", true}));
+        GlobCase{"a\\*", "a\\bc", true},
+        // A pattern's literal start: a path without it, or shorter than it, is not matched; a name
+        // that the start ends within goes on as one name, a "." in it hiding nothing.
+        GlobCase{"/p/gen/**/*.vhd", "/p/gen/a/b.vhd", true}, GlobCase{"/p/gen/**/*.vhd", "/p/real/b.vhd", false},
+        GlobCase{"/p/gen/**/*.vhd", "/p/ge", false}, GlobCase{"/p/gen/**/*.vhd", "/p/gen/.a/b.vhd", false},
+        GlobCase{"src/ab*", "src/ab.c", true}, GlobCase{"src/ab*", "src/a", false},
+        GlobCase{"src/*", "src/.c", false}, GlobCase{"src/x/", "src/x", false}));
 
 TEST(GlobPattern, MayMatchBelowPrunesDirectories) {
   auto pattern = GlobPattern::compile("src/**/*.vhd");
@@ -109,6 +116,27 @@ TEST(GlobPattern, AnyDirectoriesThenOneNameMatchesAsTheGeneralMatcher) {
       }
       EXPECT_EQ(fast.matches(path), general.matches(path)) << name << " vs " << path;
       EXPECT_EQ(fast.mayMatchBelow(path), general.mayMatchBelow(path)) << name << " below " << path;
+    }
+  }
+}
+
+// A pattern that begins with literal bytes is told apart by them before the general matcher runs
+// on the rest; one whose first byte is a bracket expression has no literal start and runs it
+// whole, so the two must agree on every path.
+TEST(GlobPattern, LiteralStartMatchesAsTheGeneralMatcher) {
+  const std::vector<std::string> rests = {"rc/*.vhd", "rc/**/*.vhd", "rc/a*", "rc/a.*", "r*", "rc/.g/*", "rc", "rc/"};
+  const std::vector<std::string> parts = {"src", "sr", "a.vhd", ".g", "a", "", "srcx", "."};
+  std::mt19937 random(5);
+  for (const std::string& rest : rests) {
+    const GlobPattern literal = GlobPattern::compile("s" + rest);
+    const GlobPattern general = GlobPattern::compile("[s]" + rest);
+    for (int i = 0; i < 300; ++i) {
+      std::string path;
+      for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
+        path += parts[random() % parts.size()];
+        if (n > 1) path += "/";
+      }
+      EXPECT_EQ(literal.matches(path), general.matches(path)) << rest << " vs " << path;
     }
   }
 }
