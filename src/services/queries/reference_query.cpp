@@ -544,7 +544,7 @@ FileSet filesSeeingPackage(const QueryTables& tables, const UnitKey& package) {
 // of the words of the parses the index keeps. Each parse is looked at once, side by side on every
 // core: just after the project is loaded, the keys of most parses are not made yet.
 FileSet filesNamingPackage(const std::shared_ptr<const Database>& index, const UnitKey& package,
-                                         const std::string& key) {
+                           const std::string& key) {
   const std::shared_ptr<const IndexFiles> held = IndexFiles::of(index);
   const auto& parses = held->parses();
   std::vector<char> naming(parses.size());
@@ -705,9 +705,8 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
       openTextLocations(scopes, key, parse, &ScopeFileRows::declarations, &designUnit);
   if (std::any_of(units.begin(), units.end(), [&](const Loc& unit) { return samePlace(unit, *declaration); })) {
     // Another file's recorded places stand where they were; the text's own uses where its first
-    // recorded place stood, else after the others.
-    // A unit's own file tells the secondary units that name it: a package's body, an entity's
-    // architectures.
+    // recorded place stood, else after the others. A unit's own file tells the secondary units
+    // that name it: a package's body, an entity's architectures.
     FileSet secondary;
     if (unitHolding(index.packageTable, *declaration,
                     [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; }) ||
