@@ -99,25 +99,38 @@ TEST(GlobPattern, LongPatternsAreSmall) {
   EXPECT_FALSE(GlobPattern::compile(classes).matches(path + "c"));
 }
 
+// A path of one to four of `parts`, absolute one time in `absoluteOneIn` where that is not 0.
+std::string randomPath(std::mt19937& random, const std::vector<std::string>& parts, unsigned absoluteOneIn) {
+  std::string path = absoluteOneIn != 0 && random() % absoluteOneIn == 0 ? "/" : "";
+  for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
+    path += parts[random() % parts.size()];
+    if (n > 1) path += "/";
+  }
+  return path;
+}
+
+// Expects the patterns `a` and `b` to match alike on 300 such paths, and with `below` to tell
+// alike which directories may hold a match.
+void expectSameMatches(const std::string& a, const std::string& b, const std::vector<std::string>& parts,
+                       unsigned absoluteOneIn, std::mt19937& random, bool below) {
+  const GlobPattern first = GlobPattern::compile(a);
+  const GlobPattern second = GlobPattern::compile(b);
+  for (int i = 0; i < 300; ++i) {
+    const std::string path = randomPath(random, parts, absoluteOneIn);
+    EXPECT_EQ(first.matches(path), second.matches(path)) << a << " vs " << path;
+    if (below) {
+      EXPECT_EQ(first.mayMatchBelow(path), second.mayMatchBelow(path)) << a << " below " << path;
+    }
+  }
+}
+
 // "**/NAME" is matched on the last name alone; "**/**/NAME" means the same and takes the general
 // matcher, so the two must agree on every path, hidden and absolute ones included.
 TEST(GlobPattern, AnyDirectoriesThenOneNameMatchesAsTheGeneralMatcher) {
   const std::vector<std::string> names = {"*.vhd", "x.vhd", ".*", "*", "?", "[a.]*", "<1-9>.vhd", ".x"};
   const std::vector<std::string> parts = {"a", ".g", "x.vhd", ".x", "7.vhd", "", "b.vhd", "."};
   std::mt19937 random(11);
-  for (const std::string& name : names) {
-    const GlobPattern fast = GlobPattern::compile("**/" + name);
-    const GlobPattern general = GlobPattern::compile("**/**/" + name);
-    for (int i = 0; i < 300; ++i) {
-      std::string path = random() % 5 == 0 ? "/" : "";
-      for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
-        path += parts[random() % parts.size()];
-        if (n > 1) path += "/";
-      }
-      EXPECT_EQ(fast.matches(path), general.matches(path)) << name << " vs " << path;
-      EXPECT_EQ(fast.mayMatchBelow(path), general.mayMatchBelow(path)) << name << " below " << path;
-    }
-  }
+  for (const std::string& name : names) expectSameMatches("**/" + name, "**/**/" + name, parts, 5, random, true);
 }
 
 // A pattern that begins with literal bytes is told apart by them before the general matcher runs
@@ -127,18 +140,7 @@ TEST(GlobPattern, LiteralStartMatchesAsTheGeneralMatcher) {
   const std::vector<std::string> rests = {"rc/*.vhd", "rc/**/*.vhd", "rc/a*", "rc/a.*", "r*", "rc/.g/*", "rc", "rc/"};
   const std::vector<std::string> parts = {"src", "sr", "a.vhd", ".g", "a", "", "srcx", "."};
   std::mt19937 random(5);
-  for (const std::string& rest : rests) {
-    const GlobPattern literal = GlobPattern::compile("s" + rest);
-    const GlobPattern general = GlobPattern::compile("[s]" + rest);
-    for (int i = 0; i < 300; ++i) {
-      std::string path;
-      for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
-        path += parts[random() % parts.size()];
-        if (n > 1) path += "/";
-      }
-      EXPECT_EQ(literal.matches(path), general.matches(path)) << rest << " vs " << path;
-    }
-  }
+  for (const std::string& rest : rests) expectSameMatches("s" + rest, "[s]" + rest, parts, 0, random, false);
 }
 
 TEST(GlobPattern, LongInputsStayFast) {
