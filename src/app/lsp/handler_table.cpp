@@ -25,7 +25,7 @@ const std::array<HandlerEntry, 23> kHandlers = {
     request("completionItem/resolve"),
     request("textDocument/signatureHelp"),
     request("textDocument/definition", definitionHandler),
-    textRequest("textDocument/references", referencesHandler),
+    partsRequest("textDocument/references", referencesHandler),
     request("textDocument/documentHighlight"),
     partsRequest("textDocument/documentSymbol", documentSymbolHandler),
     request("workspace/symbol"),

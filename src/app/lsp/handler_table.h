@@ -52,7 +52,7 @@ nlohmann::json serverCapabilities();
 nlohmann::json hoverHandler(LspSession& session, const nlohmann::json* params);
 std::shared_ptr<const std::string> completionHandler(LspSession& session, const nlohmann::json* params);
 nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* params);
-std::shared_ptr<const std::string> referencesHandler(LspSession& session, const nlohmann::json* params);
+ResultParts referencesHandler(LspSession& session, const nlohmann::json* params);
 ResultParts documentSymbolHandler(LspSession& session, const nlohmann::json* params);
 void didOpenHandler(LspSession& session, nlohmann::json* params);
 void didChangeHandler(LspSession& session, nlohmann::json* params);

@@ -98,16 +98,24 @@ nlohmann::json definitionHandler(LspSession& session, const nlohmann::json* para
 
 // Every use of the declaration that the name at the cursor resolves to, each at its name; first
 // the declaration, when asked for.
-std::shared_ptr<const std::string> referencesHandler(LspSession& session, const nlohmann::json* params) {
+ResultParts referencesHandler(LspSession& session, const nlohmann::json* params) {
   // The places are the text's own: of a large text, never from the rows of the one before it.
   auto request = preparePositionRequest(session, params, true);
   auto line = cursorLine(request);
-  if (!line) return std::make_shared<const std::string>("[]");
+  if (!line) return {2, [](const std::function<void(std::string_view)>& put) { put("[]"); }};
   const services::QueryTables& tables = *request.tables;
   const services::RequestLocation location = requestLocation(request, *line);
-  std::vector<services::Loc> places =
-      services::referencesFor(*request.project->served, tables, location, request.includeDeclaration);
-  return std::make_shared<const std::string>(locsToLocationsText(places, {request.file, request.uri}));
+  auto places = std::make_shared<const std::vector<services::Loc>>(
+      services::referencesFor(*request.project->served, tables, location, request.includeDeclaration));
+  // Sent piece by piece as written, not joined first: a common name's answer is tens of megabytes.
+  // The places go with the pieces, once the answer is sent.
+  auto pieces =
+      std::make_shared<const std::vector<std::string>>(locsToLocationsPieces(*places, {request.file, request.uri}));
+  std::size_t bytes = 0;
+  for (const std::string& piece : *pieces) bytes += piece.size();
+  return {bytes, [pieces, places](const std::function<void(std::string_view)>& put) {
+            for (const std::string& piece : *pieces) put(piece);
+          }};
 }
 
 }  // namespace corvane::app::lsp

@@ -278,26 +278,34 @@ constexpr std::size_t kPlacesPerPiece = 16384;
 
 }  // namespace
 
+std::vector<std::string> locsToLocationsPieces(const std::vector<services::Loc>& locs,
+                                               const RequestedDocument& requested) {
+  // A long list is written in pieces side by side.
+  std::vector<std::string> pieces(std::max<std::size_t>(1, (locs.size() + kPlacesPerPiece - 1) / kPlacesPerPiece));
+  pieces.front() = "[";
+  auto write = [&](std::size_t piece) {
+    appendLocationsText(locs, piece * kPlacesPerPiece, std::min(locs.size(), (piece + 1) * kPlacesPerPiece),
+                        requested, pieces[piece]);
+  };
+  if (pieces.size() == 1)
+    write(0);
+  else
+    services::forEachIndexOnThreads(pieces.size(), services::processorCount(), write);
+  pieces.back() += ']';
+  return pieces;
+}
+
 std::string locsToLocationsText(const std::vector<services::Loc>& locs, const RequestedDocument& requested) {
-  std::string text = "[";
-  if (locs.size() <= kPlacesPerPiece) {
-    appendLocationsText(locs, 0, locs.size(), requested, text);
-  } else {
-    // A long list is written in pieces side by side, then joined.
-    std::vector<std::string> pieces((locs.size() + kPlacesPerPiece - 1) / kPlacesPerPiece);
-    services::forEachIndexOnThreads(pieces.size(), services::processorCount(), [&](std::size_t piece) {
-      appendLocationsText(locs, piece * kPlacesPerPiece, std::min(locs.size(), (piece + 1) * kPlacesPerPiece),
-                          requested, pieces[piece]);
-    });
-    std::size_t size = 2;
-    for (const std::string& piece : pieces) size += piece.size();
-    text.reserve(size);
-    for (std::string& piece : pieces) {
-      text += piece;
-      std::string().swap(piece);
-    }
+  std::vector<std::string> pieces = locsToLocationsPieces(locs, requested);
+  if (pieces.size() == 1) return std::move(pieces.front());
+  std::size_t size = 0;
+  for (const std::string& piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string& piece : pieces) {
+    text += piece;
+    std::string().swap(piece);
   }
-  text += ']';
   return text;
 }
 

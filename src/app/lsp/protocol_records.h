@@ -109,5 +109,9 @@ nlohmann::json locToLocation(const services::Loc& loc, const RequestedDocument& 
 // The JSON text of `locsToLocations`, as messageText writes it, made without its tree: an answer of
 // a million places is a hundred megabytes of text, and its tree ten times that.
 std::string locsToLocationsText(const std::vector<services::Loc>& locs, const RequestedDocument& requested);
+// The same text in the pieces it is written in, side by side for a long list: joined, they are
+// locsToLocationsText's, and an answer sends them one after the other without joining them.
+std::vector<std::string> locsToLocationsPieces(const std::vector<services::Loc>& locs,
+                                               const RequestedDocument& requested);
 
 }  // namespace corvane::app::lsp

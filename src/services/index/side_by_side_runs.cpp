@@ -17,6 +17,8 @@ constexpr std::size_t kMostRuns = 8;
 constexpr std::size_t kBytesPerRun = std::size_t{1} << 22;
 
 std::size_t runsOf(std::size_t count, std::size_t perRun) {
+  // Most parts and texts are small: one run, without asking the system for the cores each time.
+  if (count / perRun <= 1) return 1;
   const auto cores = static_cast<std::size_t>(processorCount());
   return std::clamp<std::size_t>(count / perRun, 1, std::min(cores, kMostRuns));
 }

@@ -207,6 +207,13 @@ GlobPattern GlobPattern::compile(std::string_view text) {
       ++i;
     }
   }
+  for (const Token& token : tokens) {
+    if (token.kind != Kind::Byte) break;
+    pattern.literalStart += token.byte;
+  }
+  // Up to a "/": a component begins at the same place in the path, as the matcher reads it.
+  const std::size_t slash = pattern.literalStart.rfind('/');
+  pattern.passedOver = slash == std::string::npos ? 0 : slash + 1;
   pattern.anyDirsThenOneName =
       tokens.size() >= 2 && tokens.front().kind == Kind::AnyDirs &&
       std::none_of(tokens.begin() + 1, tokens.end(), [](const Token& token) {
@@ -282,9 +289,16 @@ std::vector<char> GlobPattern::reachableAtEnd(std::string_view path, std::size_t
 
 // A walk asks this of every name it meets: short ones are run on the stack.
 bool GlobPattern::reachesEnd(std::string_view path, std::size_t firstToken) const {
-  const std::span<const Token> tokens = std::span<const Token>(compiled_->tokens).subspan(firstToken);
+  std::span<const Token> tokens = std::span<const Token>(compiled_->tokens).subspan(firstToken);
+  if ((path.size() + 1) * (tokens.size() + 1) > kMaxMatchCells) return false;
+  // The libraries' patterns of a project mostly begin with their directories, which most paths
+  // asked about do not: those are told apart by their first bytes.
+  if (firstToken == 0 && !compiled_->literalStart.empty()) {
+    if (!path.starts_with(compiled_->literalStart)) return false;
+    tokens = tokens.subspan(compiled_->passedOver);
+    path.remove_prefix(compiled_->passedOver);
+  }
   const std::size_t cells = (path.size() + 1) * (tokens.size() + 1);
-  if (cells > kMaxMatchCells) return false;
   std::array<char, 1024> small;
   std::vector<char> large;
   char* reach = small.data();

@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <set>
 #include <span>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "parser/lexical/name_key.h"
 #include "parser/lexical/reserved_words.h"
@@ -21,6 +19,8 @@
 #include "services/io/io_error.h"
 #include "services/io/source_file.h"
 #include "services/queries/aliased_word.h"
+#include "services/queries/file_set.h"
+#include "services/queries/index_files.h"
 #include "services/queries/occurrence_denotation.h"
 #include "services/queries/occurrence_table.h"
 #include "services/queries/parse_occurrences.h"
@@ -296,37 +296,40 @@ std::optional<std::pair<RequestText, ParseResultPtr>> parseNaming(const QueryCon
   return std::pair{RequestText(std::move(text)), parse};
 }
 
-// The uses of the declaration in `files`, other files than the requested one, in their order. The
-// files are read, parsed and resolved side by side on every core, and the runs of a file of very
-// many words on every core too, as the request's own text's are (a file of a million uses). Where
-// `wholly` is given, the files it lacks can name the declaration only as a named formal, and only
-// those words of theirs are resolved.
-std::vector<Loc> usesInOtherFiles(const QueryContext& ide, const QueryTables& tables,
-                                  const std::set<std::string>& files, const std::string& key,
-                                  const Loc& declaration, ReferenceWork& work, std::vector<AliasOfIt>* aliases,
-                                  const std::set<std::string>* wholly = nullptr) {
-  const std::vector<std::string> ordered(files.begin(), files.end());
+// Appends to `uses` the uses of the declaration in `files`, other files than the requested one, in
+// their order. The files are read, parsed and resolved side by side on every core, and the runs of
+// a file of very many words on every core too, as the request's own text's are (a file of a
+// million uses). Where `wholly` is given, the files it lacks can name the declaration only as a
+// named formal, and only those words of theirs are resolved.
+void usesInOtherFiles(const QueryContext& ide, const QueryTables& tables, const FileSet& files,
+                      const std::string& key, const Loc& declaration, ReferenceWork& work,
+                      std::vector<AliasOfIt>* aliases, std::vector<Loc>& uses, const FileSet* wholly = nullptr) {
+  const std::vector<const std::string*> ordered = files.inOrder();
   std::vector<std::vector<Loc>> found(ordered.size());
   std::vector<ReferenceWork> counted(ordered.size());
   std::vector<std::vector<AliasOfIt>> aliased(aliases ? ordered.size() : 0);
   forEachIndexOnThreads(ordered.size(), processorCount(), [&](std::size_t i) {
-    const std::string path = ide.parses->keys().fileSystemPath(ordered[i]);
-    auto named = parseNaming(ide, *tables.index, ordered[i], path, key);
+    const std::string& file = *ordered[i];
+    const std::string path = ide.parses->keys().fileSystemPath(file);
+    auto named = parseNaming(ide, *tables.index, file, path, key);
     if (named)
       found[i] = usesInText(ide, tables, path, named->first, named->second, key, declaration, kThreadsAsWordsAsk,
-                            counted[i], aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(ordered[i]));
+                            counted[i], aliases ? &aliased[i] : nullptr, wholly && !wholly->contains(file));
   });
   for (std::vector<AliasOfIt>& each : aliased)
     aliases->insert(aliases->end(), std::make_move_iterator(each.begin()), std::make_move_iterator(each.end()));
-  std::vector<Loc> uses;
-  std::size_t count = 0;
-  for (const std::vector<Loc>& each : found) count += each.size();
-  uses.reserve(count);
+  // Each file's places are moved to where they stand in the list side by side: a common name's
+  // are hundreds of thousands.
+  std::vector<std::size_t> at(ordered.size() + 1, uses.size());
   for (std::size_t i = 0; i < ordered.size(); ++i) {
-    uses.insert(uses.end(), std::make_move_iterator(found[i].begin()), std::make_move_iterator(found[i].end()));
+    at[i + 1] = at[i] + found[i].size();
     work += counted[i];
   }
-  return uses;
+  uses.resize(at.back());
+  forEachIndexOnThreads(ordered.size(), processorCount(), [&](std::size_t i) {
+    std::move(found[i].begin(), found[i].end(), uses.begin() + static_cast<std::ptrdiff_t>(at[i]));
+    std::vector<Loc>().swap(found[i]);
+  });
 }
 
 // The units whose names open a package's declarations elsewhere: the package, its instances, and
@@ -350,31 +353,43 @@ constexpr std::size_t kRowsPerFileLookup = 8;
 // The rows of `table` in the files `files`: looked up file by file where the files are few beside
 // the table's rows, else found in one pass over the table (a package that every file uses).
 template <class Table>
-std::vector<const typename Table::TableRow*> rowsInFiles(const Table& table, const std::set<std::string>& files) {
+std::vector<const typename Table::TableRow*> rowsInFiles(const Table& table, const FileSet& files) {
   std::vector<const typename Table::TableRow*> rows;
   if (files.size() * kRowsPerFileLookup < table.rowCount()) {
-    for (const std::string& file : files) {
-      const auto inFile = table.rowsOfFile(file);
+    for (const std::string* file : files.inOrder()) {
+      const auto inFile = table.rowsOfFile(*file);
       rows.insert(rows.end(), inFile.begin(), inFile.end());
     }
   } else {
     table.forEachRow([&](int64_t, const auto& row) {
-      if (files.contains(row.rowFile)) rows.push_back(&row);
+      if (files.contains(row.rowFile.str())) rows.push_back(&row);
     });
   }
   return rows;
 }
 
 // The files of the secondary units of the units that `files` declare: a package's body and an
-// entity's architectures, which see what their unit's context clause opens.
-std::set<std::string> withSecondaryUnits(const Database& index, std::set<std::string> files) {
+// entity's architectures, which see what their unit's context clause opens. Looked up file by file
+// where the files are few, else read from the links of the index's files.
+FileSet withSecondaryUnits(const std::shared_ptr<const Database>& indexHeld, FileSet files) {
+  const Database& index = *indexHeld;
+  if (files.size() * kRowsPerFileLookup >= index.packageTable.rowCount()) {
+    const std::shared_ptr<const IndexFiles> linked = IndexFiles::of(indexHeld);
+    std::vector<const std::string*> secondary;
+    files.forEach([&](const std::string& file) {
+      if (const auto* ofFile = linked->secondaryFilesOf(file))
+        secondary.insert(secondary.end(), ofFile->begin(), ofFile->end());
+    });
+    for (const std::string* file : secondary) files.insert(*file);
+    return files;
+  }
   const auto packages = rowsInFiles(index.packageTable, files);
   const auto entities = rowsInFiles(index.entityTable, files);
   for (const auto* row : packages)
-    for (const auto* body : index.packageBodyTable.rowsWithKey(row->rowKey)) files.insert(body->rowFile);
+    for (const auto* body : index.packageBodyTable.rowsWithKey(row->rowKey)) files.insert(body->rowFile.str());
   for (const auto* row : entities)
     for (const auto* architecture : index.architectureTable.rowsWithKey(row->rowKey))
-      files.insert(architecture->rowFile);
+      files.insert(architecture->rowFile.str());
   return files;
 }
 
@@ -435,7 +450,7 @@ bool onlyRowsAfterLibraries(const RequestText& text, const parser::ParseResult& 
 // `secondary` (the unit's body or architectures) are read after the others. `onlyUnit`: the
 // declaration is the one design unit the project declares under `key`.
 std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& tables, const std::vector<Loc>& recorded,
-                                  const std::set<std::string>& secondary, const std::string& ownFile,
+                                  const FileSet& secondary, const std::string& ownFile,
                                   const std::string& key, const Loc& declaration, bool onlyUnit, ReferenceWork& work) {
   // The other files in the order of their first recorded place, then the secondary units' files;
   // each with its recorded places, in their order.
@@ -452,8 +467,8 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
   };
   for (const Loc& place : recorded)
     if (place.locFName != ownFile) placed[slotOf(place.locFName)].push_back(place);
-  for (const std::string& file : secondary)
-    if (file != ownFile) slotOf(file);
+  for (const std::string* file : secondary.inOrder())
+    if (*file != ownFile) slotOf(*file);
   std::vector<ReferenceWork> counted(files.size());
   auto inOrder = [](std::vector<Loc>& places) {
     std::stable_sort(places.begin(), places.end(), [](const Loc& a, const Loc& b) {
@@ -510,71 +525,34 @@ std::vector<Loc> withSelectedUses(const QueryContext& ide, const QueryTables& ta
 
 // The files that may see a package's declarations: those that the scope tables record using the
 // package, an instance of it or a context that opens it, and those units' own files.
-std::set<std::string> filesSeeingPackage(const ScopeTables& scopes, const Database& index, const UnitKey& package) {
-  std::set<std::string> files;
-  for (const std::string& unit : unitsOpening(index, package)) {
-    for (const ScopeTable::TableRow* row : scopes.referenceTable.rowsWithKey(unit)) files.insert(row->rowFile);
-    for (const ScopeTable::TableRow* row : scopes.declarationTable.rowsWithKey(unit)) files.insert(row->rowFile);
-  }
-  return withSecondaryUnits(index, std::move(files));
-}
-
-// The parses that an index keeps, each once with its file: found once for an index, for each
-// request that looks at every file.
-struct HeldFiles {
-  std::vector<std::pair<const parser::ParseResult*, const std::string*>> parses;
-};
-
-HeldFiles heldFilesIn(const Database& index) {
-  HeldFiles held;
-  std::unordered_set<const parser::ParseResult*> seenParses;
-  auto add = [&](const auto& table) {
-    table.forEachRow([&](int64_t, const auto& row) {
-      const parser::ParseResult* parse = row.rowValue.parsed.get();
-      if (parse && parse->text && seenParses.insert(parse).second) held.parses.emplace_back(parse, &row.rowFile.str());
-    });
+FileSet filesSeeingPackage(const QueryTables& tables, const UnitKey& package) {
+  FileSet files;
+  // A file's rows come together and share their file's name: each name is looked up once.
+  const std::string* last = nullptr;
+  auto add = [&](const ScopeTable::TableRow* row) {
+    if (&row->rowFile.str() != last) files.insert(*(last = &row->rowFile.str()));
   };
-  add(index.packageTable);
-  add(index.packageBodyTable);
-  add(index.entityTable);
-  add(index.packageInstanceTable);
-  add(index.configurationTable);
-  add(index.contextTable);
-  add(index.architectureTable);
-  return held;
-}
-
-// Those of the index the latest request asked about, kept for the next: its pointers are read
-// only while the caller holds that index.
-std::shared_ptr<const HeldFiles> heldFilesOf(const std::shared_ptr<const Database>& index) {
-  static std::mutex mutex;
-  static std::weak_ptr<const Database> kept;
-  static std::shared_ptr<const HeldFiles> files;
-  {
-    std::lock_guard lock(mutex);
-    if (files && !kept.owner_before(index) && !index.owner_before(kept)) return files;
+  for (const std::string& unit : unitsOpening(*tables.index, package)) {
+    for (const ScopeTable::TableRow* row : tables.scopes->referenceTable.rowsWithKey(unit)) add(row);
+    for (const ScopeTable::TableRow* row : tables.scopes->declarationTable.rowsWithKey(unit)) add(row);
   }
-  auto made = std::make_shared<const HeldFiles>(heldFilesIn(*index));
-  std::lock_guard lock(mutex);
-  kept = index;
-  files = made;
-  return made;
+  return withSecondaryUnits(tables.index, std::move(files));
 }
 
 // The files that may name a package's declaration `key` by an expanded name (`lib.pkg.x`), which
 // needs no use clause: those whose words hold both the package's name and `key`, told by the keys
 // of the words of the parses the index keeps. Each parse is looked at once, side by side on every
 // core: just after the project is loaded, the keys of most parses are not made yet.
-std::set<std::string> filesNamingPackage(const std::shared_ptr<const Database>& index, const UnitKey& package,
-                                         const std::string& key) {
-  const std::shared_ptr<const HeldFiles> held = heldFilesOf(index);
-  const auto& parses = held->parses;
+FileSet filesNamingPackage(const std::shared_ptr<const Database>& index, const UnitKey& package,
+                           const std::string& key) {
+  const std::shared_ptr<const IndexFiles> held = IndexFiles::of(index);
+  const auto& parses = held->parses();
   std::vector<char> naming(parses.size());
   forEachIndexOnThreads(naming.size(), processorCount(), [&](std::size_t i) {
     const WordKeys& keys = wordKeysOf(*parses[i].first);
     naming[i] = keys.mayHold(package.unit) && keys.mayHold(key);
   });
-  std::set<std::string> files;
+  FileSet files;
   for (std::size_t i = 0; i < parses.size(); ++i)
     if (naming[i]) files.insert(*parses[i].second);
   return files;
@@ -638,11 +616,10 @@ bool parameterOfPackageSubprogram(const Database& index, const UnitKey& package,
 
 // The files that see the packages declared in `files` (other than `package`): where an object of
 // `package`'s types that those packages declare is seen.
-std::set<std::string> filesSeeingPackagesOf(const ScopeTables& scopes, const Database& index, const UnitKey& package,
-                                            const std::set<std::string>& files) {
-  std::set<std::string> seeing;
-  for (const auto* row : rowsInFiles(index.packageTable, files))
-    if (row->rowKey != package) seeing.merge(filesSeeingPackage(scopes, index, row->rowKey));
+FileSet filesSeeingPackagesOf(const QueryTables& tables, const UnitKey& package, const FileSet& files) {
+  FileSet seeing;
+  for (const auto* row : rowsInFiles(tables.index->packageTable, files))
+    if (row->rowKey != package) seeing.merge(filesSeeingPackage(tables, row->rowKey));
   return seeing;
 }
 
@@ -659,23 +636,32 @@ bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
 // another package, declared in one of them, that declares an instance of it (`package inner is new
 // work.gp ...`: `inner.x`). The elements and methods of its types are also reached through objects
 // that other packages declare: filesSeeingPackagesOf.
-std::set<std::string> filesSeeingPackageItems(const ScopeTables& scopes, const Database& index,
-                                              const UnitKey& package) {
-  std::set<std::string> files = filesSeeingPackage(scopes, index, package);
-  for (const auto* row : rowsInFiles(index.packageTable, files))
-    if (row->rowKey != package && declaresInstanceOf(row->rowValue, package))
-      files.merge(filesSeeingPackage(scopes, index, row->rowKey));
+FileSet filesSeeingPackageItems(const QueryTables& tables, const UnitKey& package) {
+  FileSet files = filesSeeingPackage(tables, package);
+  std::vector<const UnitKey*> instantiating;
+  if (files.size() * kRowsPerFileLookup < tables.index->packageTable.rowCount()) {
+    for (const auto* row : rowsInFiles(tables.index->packageTable, files))
+      if (row->rowKey != package && declaresInstanceOf(row->rowValue, package)) instantiating.push_back(&row->rowKey);
+  } else if (const auto* rows = IndexFiles::of(tables.index)->packagesInstantiating(package.unit)) {
+    // Most packages are seen by most files: those declaring an instance are found among the few
+    // that do, not among all the files' packages.
+    for (const auto* row : *rows)
+      if (row->rowKey != package && files.contains(row->rowFile.str())) instantiating.push_back(&row->rowKey);
+  }
+  for (const UnitKey* key : instantiating) files.merge(filesSeeingPackage(tables, *key));
   return files;
 }
 
 // The files that may see an entity's generics, ports and declarations: the entity's own, those of
 // its architectures, and those that the scope tables record instantiating a unit of its name,
 // whose maps name its generics and ports as formals.
-std::set<std::string> filesSeeingEntity(const ScopeTables& scopes, const Database& index, const UnitKey& entity) {
-  std::set<std::string> files;
-  for (const auto* row : index.entityTable.rowsWithKey(entity)) files.insert(row->rowFile);
-  for (const auto* row : index.architectureTable.rowsWithKey(entity)) files.insert(row->rowFile);
-  for (const ScopeTable::TableRow* row : scopes.referenceTable.rowsWithKey(entity.unit)) files.insert(row->rowFile);
+FileSet filesSeeingEntity(const QueryTables& tables, const UnitKey& entity) {
+  const Database& index = *tables.index;
+  FileSet files;
+  for (const auto* row : index.entityTable.rowsWithKey(entity)) files.insert(row->rowFile.str());
+  for (const auto* row : index.architectureTable.rowsWithKey(entity)) files.insert(row->rowFile.str());
+  for (const ScopeTable::TableRow* row : tables.scopes->referenceTable.rowsWithKey(entity.unit))
+    files.insert(row->rowFile.str());
   return files;
 }
 
@@ -704,24 +690,28 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
   visited.push_back(*declaration);
   std::vector<AliasOfIt> aliasesOfIt;
   std::vector<AliasOfIt>* aliases = aliased && depth < kAliasDepth ? &aliasesOfIt : nullptr;
-  std::vector<Loc> places = usesInText(ide, tables, request.file, request.contents, parse, key, *declaration,
+  std::vector<Loc> inText = usesInText(ide, tables, request.file, request.contents, parse, key, *declaration,
                                        processorCount(), counted, aliases);
+  // The answer is gathered in place, the declaration first where asked for: it may hold hundreds
+  // of thousands of places, which every move or insertion at its front would copy again.
+  std::vector<Loc> places;
+  if (withDeclaration) places.push_back(*declaration);
+  auto append = [&](std::vector<Loc>& more) {
+    places.insert(places.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+  };
   // Other files name a design unit or a package's declaration: a unit where the scope tables record
   // its instantiations and use clauses, a package's declaration wherever the package is used.
   const std::vector<Loc> units =
       openTextLocations(scopes, key, parse, &ScopeFileRows::declarations, &designUnit);
   if (std::any_of(units.begin(), units.end(), [&](const Loc& unit) { return samePlace(unit, *declaration); })) {
     // Another file's recorded places stand where they were; the text's own uses where its first
-    // recorded place stood, else after the others.
-    std::vector<Loc> inText = std::move(places);
-    places.clear();
-    // A unit's own file tells the secondary units that name it: a package's body, an entity's
-    // architectures.
-    std::set<std::string> secondary;
+    // recorded place stood, else after the others. A unit's own file tells the secondary units
+    // that name it: a package's body, an entity's architectures.
+    FileSet secondary;
     if (unitHolding(index.packageTable, *declaration,
                     [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; }) ||
         unitHolding(index.entityTable, *declaration, [](const EntityEntry& entry) -> auto& { return entry.importer; }))
-      secondary = withSecondaryUnits(index, {declaration->locFName});
+      secondary = withSecondaryUnits(tables.index, {declaration->locFName});
     const bool onlyUnit = units.size() == 1;
     recorded = withSelectedUses(ide, tables, recorded, secondary, parse->fileName, key, *declaration, onlyUnit, counted);
     bool placed = false;
@@ -730,35 +720,33 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
         places.push_back(std::move(place));
       } else if (!placed) {
         placed = true;
-        places.insert(places.end(), std::make_move_iterator(inText.begin()), std::make_move_iterator(inText.end()));
+        append(inText);
       }
     }
-    if (!placed)
-      places.insert(places.end(), std::make_move_iterator(inText.begin()), std::make_move_iterator(inText.end()));
+    if (!placed) append(inText);
   } else {
     // What a package declares (its items, their elements, literals and parameters) is seen where
     // the package is used, an entity's generics, ports and declarations in its architectures and
     // as the formals of its instantiations.
-    std::set<std::string> files;
+    FileSet files;
     // A parameter of a package's subprogram is named in the package and its body, elsewhere only
     // as a formal of a call.
-    std::optional<std::set<std::string>> wholly;
+    std::optional<FileSet> wholly;
     if (auto package = unitHolding(index.packageTable, *declaration,
                                    [](const PackageEntry& entry) -> auto& { return entry.importer.packageUnit; })) {
-      files = filesSeeingPackageItems(scopes, index, *package);
+      files = filesSeeingPackageItems(tables, *package);
       files.merge(filesNamingPackage(tables.index, *package, key));
       if (memberOfPackageType(index, *package, *declaration))
-        files.merge(filesSeeingPackagesOf(scopes, index, *package, files));
+        files.merge(filesSeeingPackagesOf(tables, *package, files));
       else if (parameterOfPackageSubprogram(index, *package, *declaration))
-        wholly = withSecondaryUnits(index, {declaration->locFName});
+        wholly = withSecondaryUnits(tables.index, {declaration->locFName});
     } else if (auto entity = unitHolding(index.entityTable, *declaration,
                                          [](const EntityEntry& entry) -> auto& { return entry.importer; })) {
-      files = filesSeeingEntity(scopes, index, *entity);
+      files = filesSeeingEntity(tables, *entity);
     }
     files.erase(parse->fileName);
-    std::vector<Loc> others =
-        usesInOtherFiles(ide, tables, files, key, *declaration, counted, aliases, wholly ? &*wholly : nullptr);
-    places.insert(places.end(), std::make_move_iterator(others.begin()), std::make_move_iterator(others.end()));
+    append(inText);
+    usesInOtherFiles(ide, tables, files, key, *declaration, counted, aliases, places, wholly ? &*wholly : nullptr);
   }
   // The uses of each alias that names it, after its own.
   for (const AliasOfIt& alias : aliasesOfIt) {
@@ -767,9 +755,8 @@ std::vector<Loc> referencesIn(const QueryContext& ide, const QueryTables& tables
     auto seen = [&](const Loc& each) { return named && sameDeclaration(each, *named); };
     if (!named || std::any_of(visited.begin(), visited.end(), seen)) continue;
     std::vector<Loc> through = referencesIn(ide, tables, at, alias.parse, counted, false, visited, depth + 1);
-    places.insert(places.end(), std::make_move_iterator(through.begin()), std::make_move_iterator(through.end()));
+    append(through);
   }
-  if (withDeclaration) places.insert(places.begin(), *declaration);
   return places;
 }
 

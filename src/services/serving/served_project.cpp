@@ -136,17 +136,19 @@ class TablesAhead {
   void make(const Tables& tables) {
     const std::vector<ParseResultPtr> parses = keptParses(*tables.index);
     try {
-      // The keys of every file's words first: each references request reads them all, the other
-      // tables of a few files. A request at the start makes those it finds missing on every core
-      // itself, and the pass steps aside meanwhile as the others do: run beside the editor's first
-      // requests, it slowed them all.
-      eachParse(parses, [](const ParseResultPtr& parse) { makeWordKeys(*parse); });
+      // The keys of every file's words first, and each file's library: each references request
+      // reads them all, the other tables of a few files. A request at the start makes those it
+      // finds missing on every core itself, and the pass steps aside meanwhile as the others do:
+      // run beside the editor's first requests, it slowed them all.
       eachParse(parses, [&](const ParseResultPtr& parse) {
-        makeReferenceTables(*parse);
+        makeWordKeys(*parse);
         // Remembered by the query's context, under the file's key and its path, as each is asked.
         fileLibraryKey(query_, parse->fileName);
+        fileLibraryKey(query_, query_.parses->keys().fileSystemPath(parse->fileName));
+      });
+      eachParse(parses, [&](const ParseResultPtr& parse) {
+        makeReferenceTables(*parse);
         const std::string path = query_.parses->keys().fileSystemPath(parse->fileName);
-        fileLibraryKey(query_, path);
         // What every word denotes, resolved as a references request resolves it in another file;
         // the tables of the regions that resolving them made are read by no request after that.
         makeOccurrences(query_, tables.index, tables.scopes, parse, path, [&] { return stillWanted(tables); });

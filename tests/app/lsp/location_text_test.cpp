@@ -19,7 +19,8 @@ using corvane::services::NamePlace;
 // the editor's own URI with characters to escape and bytes that are not UTF-8, places of other
 // files between the requested file's (each URI written again where the file changes), a place
 // known by its line alone, and no place at all; and a list long enough to be written in pieces,
-// whose files change at and between the pieces' bounds.
+// whose files change at and between the pieces' bounds. So must the pieces an answer sends, one
+// after the other.
 TEST(LocationsText, IsTheTextOfTheLocationList) {
   const std::string file = "/p/a.vhd";
   const std::string uri = "file:///p/a\"\\\x01\xff\xc3\xa9.vhd";
@@ -37,7 +38,11 @@ TEST(LocationsText, IsTheTextOfTheLocationList) {
   for (const std::vector<Loc>& locs : cases) {
     SCOPED_TRACE(locs.size());
     const RequestedDocument requested{file, uri};
-    EXPECT_EQ(locsToLocationsText(locs, requested), messageText(locsToLocations(locs, requested)));
+    const std::string tree = messageText(locsToLocations(locs, requested));
+    EXPECT_EQ(locsToLocationsText(locs, requested), tree);
+    std::string joined;
+    for (const std::string& piece : locsToLocationsPieces(locs, requested)) joined += piece;
+    EXPECT_EQ(joined, tree);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include <string>
+#include <vector>
 
 #include "services/project/glob_pattern.h"
 
@@ -65,7 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         GlobCase{"[abc", "[abc", true}, GlobCase{"[abc", "a", false}, GlobCase{"a[", "a[", true},
         GlobCase{"[[:nope:]]", "[n]", true}, GlobCase{"<1-x>", "<1-x>", true},
         GlobCase{"<12>", "<12>", true}, GlobCase{"<3-", "<3-", true},
-        GlobCase{"a\\*", "a\\bc", true}));
+        GlobCase{"a\\*", "a\\bc", true},
+        // A pattern's literal start: a path without it, or shorter than it, is not matched; a name
+        // that the start ends within goes on as one name, a "." in it hiding nothing.
+        GlobCase{"/p/gen/**/*.vhd", "/p/gen/a/b.vhd", true}, GlobCase{"/p/gen/**/*.vhd", "/p/real/b.vhd", false},
+        GlobCase{"/p/gen/**/*.vhd", "/p/ge", false}, GlobCase{"/p/gen/**/*.vhd", "/p/gen/.a/b.vhd", false},
+        GlobCase{"src/ab*", "src/ab.c", true}, GlobCase{"src/ab*", "src/a", false},
+        GlobCase{"src/*", "src/.c", false}, GlobCase{"src/x/", "src/x", false}));
 
 TEST(GlobPattern, MayMatchBelowPrunesDirectories) {
   auto pattern = GlobPattern::compile("src/**/*.vhd");
@@ -92,25 +99,48 @@ TEST(GlobPattern, LongPatternsAreSmall) {
   EXPECT_FALSE(GlobPattern::compile(classes).matches(path + "c"));
 }
 
+// A path of one to four of `parts`, absolute one time in `absoluteOneIn` where that is not 0.
+std::string randomPath(std::mt19937& random, const std::vector<std::string>& parts, unsigned absoluteOneIn) {
+  std::string path = absoluteOneIn != 0 && random() % absoluteOneIn == 0 ? "/" : "";
+  for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
+    path += parts[random() % parts.size()];
+    if (n > 1) path += "/";
+  }
+  return path;
+}
+
+// Expects the patterns `a` and `b` to match alike on 300 such paths, and with `below` to tell
+// alike which directories may hold a match.
+void expectSameMatches(const std::string& a, const std::string& b, const std::vector<std::string>& parts,
+                       unsigned absoluteOneIn, std::mt19937& random, bool below) {
+  const GlobPattern first = GlobPattern::compile(a);
+  const GlobPattern second = GlobPattern::compile(b);
+  for (int i = 0; i < 300; ++i) {
+    const std::string path = randomPath(random, parts, absoluteOneIn);
+    EXPECT_EQ(first.matches(path), second.matches(path)) << a << " vs " << path;
+    if (below) {
+      EXPECT_EQ(first.mayMatchBelow(path), second.mayMatchBelow(path)) << a << " below " << path;
+    }
+  }
+}
+
 // "**/NAME" is matched on the last name alone; "**/**/NAME" means the same and takes the general
 // matcher, so the two must agree on every path, hidden and absolute ones included.
 TEST(GlobPattern, AnyDirectoriesThenOneNameMatchesAsTheGeneralMatcher) {
   const std::vector<std::string> names = {"*.vhd", "x.vhd", ".*", "*", "?", "[a.]*", "<1-9>.vhd", ".x"};
   const std::vector<std::string> parts = {"a", ".g", "x.vhd", ".x", "7.vhd", "", "b.vhd", "."};
   std::mt19937 random(11);
-  for (const std::string& name : names) {
-    const GlobPattern fast = GlobPattern::compile("**/" + name);
-    const GlobPattern general = GlobPattern::compile("**/**/" + name);
-    for (int i = 0; i < 300; ++i) {
-      std::string path = random() % 5 == 0 ? "/" : "";
-      for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
-        path += parts[random() % parts.size()];
-        if (n > 1) path += "/";
-      }
-      EXPECT_EQ(fast.matches(path), general.matches(path)) << name << " vs " << path;
-      EXPECT_EQ(fast.mayMatchBelow(path), general.mayMatchBelow(path)) << name << " below " << path;
-    }
-  }
+  for (const std::string& name : names) expectSameMatches("**/" + name, "**/**/" + name, parts, 5, random, true);
+}
+
+// A pattern that begins with literal bytes is told apart by them before the general matcher runs
+// on the rest; one whose first byte is a bracket expression has no literal start and runs it
+// whole, so the two must agree on every path.
+TEST(GlobPattern, LiteralStartMatchesAsTheGeneralMatcher) {
+  const std::vector<std::string> rests = {"rc/*.vhd", "rc/**/*.vhd", "rc/a*", "rc/a.*", "r*", "rc/.g/*", "rc", "rc/"};
+  const std::vector<std::string> parts = {"src", "sr", "a.vhd", ".g", "a", "", "srcx", "."};
+  std::mt19937 random(5);
+  for (const std::string& rest : rests) expectSameMatches("s" + rest, "[s]" + rest, parts, 0, random, false);
 }
 
 TEST(GlobPattern, LongInputsStayFast) {
