@@ -81,7 +81,7 @@ const std::vector<const std::string*>* IndexFiles::secondaryFilesOf(std::string_
 const std::vector<const PackageTable::TableRow*>* IndexFiles::packagesInstantiating(const std::string& unit) const {
   std::call_once(instancesMade_, [&] {
     index_.packageTable.forEachRow([&](int64_t, const PackageTable::TableRow& row) {
-      for (const auto& [key, symbols] : row.rowValue.importer.packageSymbols)
+      for (const auto& [key, symbols] : row.rowValue.importer.declarations.table())
         for (const Symbol& symbol : symbols)
           if (const auto* instance = std::get_if<PackageInstanceS>(&symbol.symbolKind)) {
             std::vector<const PackageTable::TableRow*>& rows =
