@@ -207,13 +207,15 @@ GlobPattern GlobPattern::compile(std::string_view text) {
       ++i;
     }
   }
-  for (const Token& token : tokens) {
-    if (token.kind != Kind::Byte) break;
-    pattern.literalStart += token.byte;
-  }
+  const auto literal = std::find_if(tokens.begin(), tokens.end(), [](const Token& token) { return token.kind != Kind::Byte; });
+  pattern.literalBytes = static_cast<std::size_t>(literal - tokens.begin());
   // Up to a "/": a component begins at the same place in the path, as the matcher reads it.
-  const std::size_t slash = pattern.literalStart.rfind('/');
-  pattern.passedOver = slash == std::string::npos ? 0 : slash + 1;
+  for (std::size_t i = pattern.literalBytes; i > 0; --i) {
+    if (tokens[i - 1].byte == '/') {
+      pattern.passedOver = i;
+      break;
+    }
+  }
   pattern.anyDirsThenOneName =
       tokens.size() >= 2 && tokens.front().kind == Kind::AnyDirs &&
       std::none_of(tokens.begin() + 1, tokens.end(), [](const Token& token) {
@@ -293,8 +295,10 @@ bool GlobPattern::reachesEnd(std::string_view path, std::size_t firstToken) cons
   if ((path.size() + 1) * (tokens.size() + 1) > kMaxMatchCells) return false;
   // The libraries' patterns of a project mostly begin with their directories, which most paths
   // asked about do not: those are told apart by their first bytes.
-  if (firstToken == 0 && !compiled_->literalStart.empty()) {
-    if (!path.starts_with(compiled_->literalStart)) return false;
+  if (const std::size_t literal = compiled_->literalBytes; firstToken == 0 && literal > 0) {
+    if (path.size() < literal) return false;
+    for (std::size_t i = 0; i < literal; ++i)
+      if (path[i] != tokens[i].byte) return false;
     tokens = tokens.subspan(compiled_->passedOver);
     path.remove_prefix(compiled_->passedOver);
   }

@@ -83,9 +83,10 @@ class GlobPattern {
     std::vector<CharClass> classes;
     std::vector<NumberRange> numberRanges;
     bool anyDirsThenOneName = false;  // "**/" and then tokens that never match "/"
-    // The bytes the pattern begins with before its first wildcard: a path that does not begin with
-    // them is not matched. Those up to their last "/" are passed over before the matcher runs.
-    std::string literalStart;
+    // How many bytes the pattern begins with before its first wildcard (its first tokens): a path
+    // that does not begin with them is not matched. Those up to their last "/" are passed over
+    // before the matcher runs. Read from the tokens, as a pattern may be megabytes long.
+    std::size_t literalBytes = 0;
     std::size_t passedOver = 0;
   };
   static const std::shared_ptr<const Compiled>& empty();
