@@ -350,12 +350,18 @@ std::set<std::string> unitsOpening(const Database& index, const UnitKey& package
 // A look-up of a file's rows costs about as much as checking this many rows' files.
 constexpr std::size_t kRowsPerFileLookup = 8;
 
+// Whether `files` are few beside the rows of `table`: looked up file by file, not in one pass.
+template <class Table>
+bool fewBeside(const FileSet& files, const Table& table) {
+  return files.size() * kRowsPerFileLookup < table.rowCount();
+}
+
 // The rows of `table` in the files `files`: looked up file by file where the files are few beside
 // the table's rows, else found in one pass over the table (a package that every file uses).
 template <class Table>
 std::vector<const typename Table::TableRow*> rowsInFiles(const Table& table, const FileSet& files) {
   std::vector<const typename Table::TableRow*> rows;
-  if (files.size() * kRowsPerFileLookup < table.rowCount()) {
+  if (fewBeside(files, table)) {
     for (const std::string* file : files.inOrder()) {
       const auto inFile = table.rowsOfFile(*file);
       rows.insert(rows.end(), inFile.begin(), inFile.end());
@@ -373,7 +379,7 @@ std::vector<const typename Table::TableRow*> rowsInFiles(const Table& table, con
 // where the files are few, else read from the links of the index's files.
 FileSet withSecondaryUnits(const std::shared_ptr<const Database>& indexHeld, FileSet files) {
   const Database& index = *indexHeld;
-  if (files.size() * kRowsPerFileLookup >= index.packageTable.rowCount()) {
+  if (!fewBeside(files, index.packageTable)) {
     const std::shared_ptr<const IndexFiles> linked = IndexFiles::of(indexHeld);
     std::vector<const std::string*> secondary;
     files.forEach([&](const std::string& file) {
@@ -639,7 +645,7 @@ bool declaresInstanceOf(const PackageEntry& package, const UnitKey& generic) {
 FileSet filesSeeingPackageItems(const QueryTables& tables, const UnitKey& package) {
   FileSet files = filesSeeingPackage(tables, package);
   std::vector<const UnitKey*> instantiating;
-  if (files.size() * kRowsPerFileLookup < tables.index->packageTable.rowCount()) {
+  if (fewBeside(files, tables.index->packageTable)) {
     for (const auto* row : rowsInFiles(tables.index->packageTable, files))
       if (row->rowKey != package && declaresInstanceOf(row->rowValue, package)) instantiating.push_back(&row->rowKey);
   } else if (const auto* rows = IndexFiles::of(tables.index)->packagesInstantiating(package.unit)) {
