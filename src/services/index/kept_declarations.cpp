@@ -72,7 +72,10 @@ std::span<const Symbol> PartDeclarations::find(std::string_view key) const {
     if (auto found = namedSymbols_.find(key); found != namedSymbols_.end()) return found->second;
     return std::nullopt;
   };
-  if (const KeptDeclarations* known = known_.load(std::memory_order_acquire)) return named().value_or(in(*known));
+  if (const KeptDeclarations* known = known_.load(std::memory_order_acquire)) {
+    if (auto gathered = named()) return *gathered;
+    return in(*known);
+  }
   std::lock_guard lock(mutex_);
   if (auto gathered = named()) return *gathered;
   if (waited_) return in(*waited_);
