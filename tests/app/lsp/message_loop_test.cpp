@@ -125,6 +125,11 @@ std::string largePackage(const std::string& last) {
   return text + "  constant " + last + " : integer := 2;\nend package;\n";
 }
 
+// The line (from 0) of the last constant of a text largePackage made.
+int lastConstantLine(const std::string& package) {
+  return static_cast<int>(std::count(package.begin(), package.end(), '\n')) - 2;
+}
+
 // While a large document's lint parses it, a request about another document is answered from the
 // tables as they stood, without a parse of the large one; once the lint is done, its rows join.
 TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
@@ -136,7 +141,7 @@ TEST(MessageLoop, ALargeDocumentJoinsTheTablesOnceItsLintHasParsedIt) {
     std::string big = loop.uri("big.vhd");
     std::string top = loop.uri("top.vhd");
     const std::string text = largePackage("wanted");
-    const int wantedLine = static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 2;
+    const int wantedLine = lastConstantLine(text);
     loop.notify("textDocument/didOpen", opened(big, text));
     waitForHeldLint(&HeldLint::held);
     loop.notify("textDocument/didOpen", opened(top, "use work.big.all;\nentity top is\n  generic (g : integer := wanted);\nend;\n"));
@@ -183,7 +188,7 @@ TEST(MessageLoop, ARequestAboutALargeDocumentBeforeItsTablesAnswersAsAfter) {
     initialize(loop, root);
     std::string big = loop.uri("big.vhd");
     const std::string text = largePackage("wanted");
-    const int wantedLine = static_cast<int>(std::count(text.begin(), text.end(), '\n')) - 2;
+    const int wantedLine = lastConstantLine(text);
     loop.notify("textDocument/didOpen", opened(big, text));
     json published = loop.nextWhere([&](const json& m) { return m.value("method", "") == "textDocument/publishDiagnostics"; });
     EXPECT_EQ(published["params"]["diagnostics"], json::array());
@@ -219,7 +224,7 @@ TEST(MessageLoop, ANameOfAnotherUnitOfALargeDocumentBeforeItsTablesIsFound) {
     initialize(loop, root);
     std::string big = loop.uri("big.vhd");
     const std::string package = largePackage("wanted");
-    const int wantedLine = static_cast<int>(std::count(package.begin(), package.end(), '\n')) - 2;
+    const int wantedLine = lastConstantLine(package);
     const int userLine = wantedLine + 4;  // `  generic (g : integer := wanted);`
     loop.notify("textDocument/didOpen",
                 opened(big, package + "use work.big.all;\nentity user is\n  generic (g : integer := wanted);\nend;\n"));
@@ -293,7 +298,7 @@ TEST(MessageLoop, AnUnlintedChangeOfALargeDocumentJoinsTheTablesOnceParsed) {
     waitForHeldLint(&HeldLint::joined);
     json found = definition(4, 50);
     EXPECT_EQ(found["uri"], big) << found;
-    EXPECT_EQ(found["range"]["start"]["line"], static_cast<int>(std::count(third.begin(), third.end(), '\n')) - 2) << found;
+    EXPECT_EQ(found["range"]["start"]["line"], lastConstantLine(third)) << found;
     EXPECT_EQ(definition(5, 27), json::array()) << "the overtaken text's rows joined";
     std::lock_guard lock(heldLint.mutex);
     EXPECT_EQ(heldLint.joins, 1);
